@@ -1,0 +1,83 @@
+#include "drill_engine.h"
+
+#include <chrono>
+#include <utility>
+
+namespace drill {
+namespace {
+
+std::uint64_t nanosecondsNow() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+// An Int16 operand of a floating step goes through single precision (exact for every Int16);
+// the step itself is then done in double, so floor(r * span) is exact.
+Real asFloat(Int16 value) { return static_cast<float>(value); }
+
+} // namespace
+
+DrillEngine::DrillEngine() : DrillEngine(nullptr, nullptr) {}
+
+DrillEngine::DrillEngine(FractionSource fractions, Clock clock)
+    : fractions_(std::move(fractions)), clock_(clock ? std::move(clock) : Clock(nanosecondsNow)) {
+    const std::uint64_t now = clock_();
+    std::seed_seq seed{std::random_device{}(), static_cast<std::uint32_t>(now),
+                       static_cast<std::uint32_t>(now >> 32)};
+    generator_.seed(seed);
+}
+
+void DrillEngine::setStaffConstant(Int16 staffConstant) { staffConstant_ = staffConstant; }
+
+Int16 DrillEngine::staffConstant() const { return staffConstant_; }
+
+DrillSettings DrillEngine::readSettings(std::string_view minText, std::string_view maxText,
+                                        std::string_view toleranceText) const {
+    DrillSettings settings{};
+    settings.readingMin = toInt16(parseNumber(minText));
+    settings.readingMax = toInt16(parseNumber(maxText));
+    settings.tolerance = toInt16(parseNumber(toleranceText));
+    return settings;
+}
+
+void DrillEngine::reseed() {
+    const std::uint64_t now = clock_();
+    const auto draw = [this] { return static_cast<std::uint32_t>(generator_()); };
+    std::seed_seq mixed{draw(), draw(), static_cast<std::uint32_t>(now),
+                        static_cast<std::uint32_t>(now >> 32)};
+    generator_.seed(mixed);
+}
+
+float DrillEngine::nextFraction() {
+    if (fractions_)
+        return fractions_();
+    // k / 2^24 from the generator's high bits: exact in a float and below 1 by construction,
+    // which std::generate_canonical does not promise everywhere.
+    const auto k = static_cast<std::uint32_t>(generator_() >> 8);
+    return static_cast<float>(k) / 16777216.0f;
+}
+
+Problem DrillEngine::generateProblem(const DrillSettings& settings) {
+    Problem problem{};
+    const Int16 span = add(sub(settings.readingMax, settings.readingMin), 1);
+    const Real r1 = nextFraction();
+    problem.firstBlack = toInt16(floor(r1 * asFloat(span)) + asFloat(settings.readingMin));
+    const Real r2 = nextFraction();
+    problem.secondBlack = toInt16(floor(r2 * asFloat(span)) + asFloat(settings.readingMin));
+    const Int16 width = add(mul(settings.tolerance, 2), 1);
+    const Real r3 = nextFraction();
+    problem.redReading = toInt16(floor(asFloat(width) * r3) - asFloat(settings.tolerance) +
+                                 asFloat(problem.firstBlack) + asFloat(staffConstant_));
+    problem.heightDiff = sub(problem.firstBlack, problem.secondBlack);
+    problem.blackRedDiff = add(sub(problem.firstBlack, problem.redReading), staffConstant_);
+    return problem;
+}
+
+ProblemTexts DrillEngine::problemTexts(const Problem& problem) {
+    return {formatFourDigits(problem.firstBlack), formatFourDigits(problem.secondBlack),
+            formatFourDigits(problem.redReading), formatFourDigits(problem.heightDiff),
+            formatInteger(problem.blackRedDiff)};
+}
+
+} // namespace drill

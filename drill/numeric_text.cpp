@@ -1,0 +1,153 @@
+#include "numeric_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace drill {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t skipDigits(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && isDigit(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// Decimal exponent of the leading significant digit, for telling overflow from underflow
+// when from_chars reports a value beyond the range of a double.
+bool exceedsOne(std::string_view mantissa, std::string_view exponent) {
+    const std::size_t point = mantissa.find('.');
+    const std::string_view integral = mantissa.substr(0, point);
+    long long magnitude;
+    const std::size_t firstNonZero = integral.find_first_not_of('0');
+    if (firstNonZero != std::string_view::npos) {
+        magnitude = static_cast<long long>(integral.size() - firstNonZero) - 1;
+    } else {
+        const std::string_view fraction =
+            point == std::string_view::npos ? std::string_view{} : mantissa.substr(point + 1);
+        magnitude = -static_cast<long long>(fraction.find_first_not_of('0')) - 1;
+    }
+    // A long exponent saturates; only its sign matters then.
+    long long power = 0;
+    const bool negative = !exponent.empty() && exponent.front() == '-';
+    for (char c : exponent) {
+        if (isDigit(c) && power < 1'000'000'000)
+            power = power * 10 + (c - '0');
+    }
+    return magnitude + (negative ? -power : power) > 0;
+}
+
+} // namespace
+
+Real parseNumber(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
+        ++pos;
+
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+
+    const std::size_t mantissaStart = pos;
+    const std::size_t integralEnd = skipDigits(text, pos);
+    std::size_t mantissaEnd = integralEnd;
+    if (mantissaEnd < text.size() && text[mantissaEnd] == '.')
+        mantissaEnd = skipDigits(text, mantissaEnd + 1);
+    const std::size_t integralDigits = integralEnd - mantissaStart;
+    const std::size_t fractionDigits = mantissaEnd > integralEnd ? mantissaEnd - integralEnd - 1 : 0;
+    // A point alone, or nothing at all, is no number.
+    if (integralDigits + fractionDigits == 0)
+        return 0.0;
+
+    // The exponent counts only when at least one digit follows the letter and its sign.
+    std::size_t numberEnd = mantissaEnd;
+    std::size_t exponentStart = mantissaEnd;
+    if (mantissaEnd < text.size() && (text[mantissaEnd] == 'e' || text[mantissaEnd] == 'E')) {
+        std::size_t digitsStart = mantissaEnd + 1;
+        if (digitsStart < text.size() && (text[digitsStart] == '+' || text[digitsStart] == '-'))
+            ++digitsStart;
+        const std::size_t digitsEnd = skipDigits(text, digitsStart);
+        if (digitsEnd > digitsStart) {
+            exponentStart = mantissaEnd + 1;
+            numberEnd = digitsEnd;
+        }
+    }
+
+    // What is left is a plain decimal literal without a sign, which from_chars reads
+    // exactly and without regard to the locale.
+    const std::string_view number = text.substr(mantissaStart, numberEnd - mantissaStart);
+    double magnitude = 0.0;
+    const auto [end, error] =
+        std::from_chars(number.data(), number.data() + number.size(), magnitude);
+    if (error == std::errc::result_out_of_range) {
+        const std::string_view mantissa = text.substr(mantissaStart, mantissaEnd - mantissaStart);
+        const std::string_view exponent = text.substr(exponentStart, numberEnd - exponentStart);
+        magnitude = exceedsOne(mantissa, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -magnitude : magnitude;
+}
+
+Int16 toInt16(Real value) {
+    if (!std::isfinite(value))
+        throw OverflowError{};
+    Real rounded = std::floor(value);
+    const Real excess = value - rounded; // exact for every finite double
+    if (excess > 0.5 || (excess == 0.5 && std::fmod(rounded, 2.0) != 0.0))
+        rounded += 1.0;
+    // Compare as doubles first: converting an out-of-range double is undefined.
+    if (rounded < -32768.0 || rounded > 32767.0)
+        throw OverflowError{};
+    return static_cast<Int16>(rounded);
+}
+
+Int16 add(Int16 a, Int16 b) {
+    Int16 result;
+    if (__builtin_add_overflow(a, b, &result))
+        throw OverflowError{};
+    return result;
+}
+
+Int16 sub(Int16 a, Int16 b) {
+    Int16 result;
+    if (__builtin_sub_overflow(a, b, &result))
+        throw OverflowError{};
+    return result;
+}
+
+Int16 mul(Int16 a, Int16 b) {
+    Int16 result;
+    if (__builtin_mul_overflow(a, b, &result))
+        throw OverflowError{};
+    return result;
+}
+
+Real floor(Real value) { return std::floor(value); }
+
+std::string formatFourDigits(Int16 value) {
+    // In int, the magnitude of -32768 is representable.
+    const int magnitude = value < 0 ? -int{value} : int{value};
+    std::string digits = std::to_string(magnitude);
+    if (digits.size() < 4)
+        digits.insert(0, 4 - digits.size(), '0');
+    return value < 0 ? "-" + digits : digits;
+}
+
+std::string formatInteger(Int16 value) { return std::to_string(int{value}); }
+
+std::string formatReal(Real value) {
+    if (value == 0.0)
+        return "0"; // also for -0.0
+    char buffer[400];
+    const bool integral = std::isfinite(value) && std::floor(value) == value;
+    const auto result =
+        integral ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+                 : std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+} // namespace drill

@@ -1,0 +1,163 @@
+#include "drill/drill_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace drill {
+namespace {
+
+const float largestBelowOne = std::nextafter(1.0f, 0.0f);
+
+// An engine whose random source hands out the given fractions in order.
+DrillEngine scriptedEngine(std::vector<float> fractions, Int16 staffConstant = 4687) {
+    auto queue = std::make_shared<std::deque<float>>(fractions.begin(), fractions.end());
+    DrillEngine engine(
+        [queue] {
+            const float r = queue->front();
+            queue->pop_front();
+            return r;
+        },
+        nullptr);
+    engine.setStaffConstant(staffConstant);
+    return engine;
+}
+
+struct FormulaCase {
+    const char* label;
+    DrillSettings settings;
+    std::vector<float> fractions; // r1, r2, r3
+    Int16 staffConstant;
+    ProblemTexts expected;
+};
+
+TEST(GenerateProblem, FollowsTheFormulasForChosenFractions) {
+    const std::vector<FormulaCase> cases = {
+        {"lowest first, middle second, top of the tolerance",
+         {15, 3000, 6}, {0.0f, 0.5f, largestBelowOne}, 4687,
+         {"0015", "1508", "4708", "-1493", "-6"}},
+        {"highest first, lowest second, bottom of the tolerance",
+         {15, 3000, 6}, {largestBelowOne, 0.0f, 0.0f}, 4687,
+         {"3000", "0015", "7681", "2985", "6"}},
+        {"the other staff",
+         {15, 3000, 6}, {0.5f, 0.5f, 0.5f}, 4787,
+         {"1508", "1508", "6295", "0000", "0"}},
+        {"degenerate range", {500, 500, 6}, {0.3f, largestBelowOne, 0.0f}, 4687,
+         {"0500", "0500", "5181", "0000", "6"}},
+        {"inverted range, lowest fraction gives min", {10, 5, 6}, {0.0f, largestBelowOne, 0.0f},
+         4687, {"0010", "0006", "4691", "0004", "6"}},
+        {"inverted range, middle fraction", {10, 5, 0}, {0.5f, 0.25f, 0.5f}, 4687,
+         {"0008", "0009", "4695", "-0001", "0"}},
+        {"inverted by one always gives min", {10, 9, 0}, {largestBelowOne, 0.5f, 0.0f}, 4687,
+         {"0010", "0010", "4697", "0000", "0"}},
+        {"tolerance zero", {15, 3000, 0}, {0.0f, 0.0f, largestBelowOne}, 4687,
+         {"0015", "0015", "4702", "0000", "0"}},
+        {"negative tolerance, lowest fraction", {15, 15, -3}, {0.0f, 0.0f, 0.0f}, 4687,
+         {"0015", "0015", "4705", "0000", "-3"}},
+        {"negative tolerance, largest fraction", {15, 15, -3}, {0.0f, 0.0f, largestBelowOne}, 4687,
+         {"0015", "0015", "4700", "0000", "2"}},
+        {"five-digit reading", {12345, 12345, 0}, {0.0f, 0.0f, 0.0f}, 4687,
+         {"12345", "12345", "17032", "0000", "0"}},
+        {"widest span at the top", {0, 32766, 0}, {largestBelowOne, 0.0f, 0.0f}, 0,
+         {"32766", "0000", "32766", "32766", "0"}},
+    };
+    for (const auto& c : cases) {
+        DrillEngine engine = scriptedEngine(c.fractions, c.staffConstant);
+        const ProblemTexts texts = DrillEngine::problemTexts(engine.generateProblem(c.settings));
+        EXPECT_EQ(texts.firstBlack, c.expected.firstBlack) << c.label;
+        EXPECT_EQ(texts.secondBlack, c.expected.secondBlack) << c.label;
+        EXPECT_EQ(texts.redReading, c.expected.redReading) << c.label;
+        EXPECT_EQ(texts.heightDiff, c.expected.heightDiff) << c.label;
+        EXPECT_EQ(texts.blackRedDiff, c.expected.blackRedDiff) << c.label;
+    }
+}
+
+TEST(ReadSettings, ReadsEachTextAsAnInt16) {
+    const DrillEngine engine;
+    const DrillSettings design = engine.readSettings("15", "3000", "6");
+    EXPECT_EQ(design.readingMin, 15);
+    EXPECT_EQ(design.readingMax, 3000);
+    EXPECT_EQ(design.tolerance, 6);
+
+    const DrillSettings blank = engine.readSettings("", "x", "2.5");
+    EXPECT_EQ(blank.readingMin, 0);
+    EXPECT_EQ(blank.readingMax, 0);
+    EXPECT_EQ(blank.tolerance, 2);
+
+    EXPECT_THROW(engine.readSettings("4e4", "3000", "6"), OverflowError);
+    EXPECT_THROW(engine.readSettings("15", "9e99", "6"), OverflowError);
+    EXPECT_THROW(engine.readSettings("15", "3000", "-1e9"), OverflowError);
+}
+
+TEST(GenerateProblem, RaisesOverflowWhereA16BitLimitIsPassed) {
+    struct OverflowCase {
+        const char* label;
+        const char* min;
+        const char* max;
+        const char* tolerance;
+    };
+    const std::vector<OverflowCase> cases = {
+        {"span", "-3e4", "3e4", "6"},
+        {"red reading past 32767", "3e4", "3e4", "6"},
+        {"twice the tolerance", "15", "3000", "16384"},
+    };
+    for (const auto& c : cases) {
+        DrillEngine engine = scriptedEngine({0.5f, 0.5f, 0.5f});
+        const DrillSettings settings = engine.readSettings(c.min, c.max, c.tolerance);
+        EXPECT_THROW(engine.generateProblem(settings), OverflowError) << c.label;
+    }
+}
+
+TEST(GenerateProblem, RealSourceDrawsEveryReadingOfTheRangeAndNothingElse) {
+    DrillEngine engine;
+    engine.setStaffConstant(4787);
+    const DrillSettings settings{15, 24, 6};
+    std::map<int, int> counts;
+    const int draws = 20000;
+    for (int i = 0; i < draws; ++i) {
+        engine.reseed();
+        const Problem p = engine.generateProblem(settings);
+        ++counts[p.firstBlack];
+        ++counts[p.secondBlack];
+        ASSERT_GE(p.blackRedDiff, -6);
+        ASSERT_LE(p.blackRedDiff, 6);
+        ASSERT_EQ(p.redReading - p.firstBlack - 4787, -p.blackRedDiff);
+    }
+    ASSERT_EQ(counts.size(), 10u);
+    EXPECT_EQ(counts.begin()->first, 15);
+    EXPECT_EQ(counts.rbegin()->first, 24);
+    // 4000 expected per value; 3600 is more than six standard deviations away.
+    for (const auto& [reading, count] : counts)
+        EXPECT_GT(count, 3600) << reading;
+}
+
+TEST(Reseed, WithinOneClockTickStillGivesFreshDraws) {
+    DrillEngine engine(nullptr, [] { return std::uint64_t{1'700'000'000'000'000'000}; });
+    engine.setStaffConstant(4687);
+    const DrillSettings wide{0, 20000, 6};
+    std::vector<Int16> first;
+    std::vector<Int16> second;
+    engine.reseed();
+    for (int i = 0; i < 4; ++i)
+        first.push_back(engine.generateProblem(wide).firstBlack);
+    engine.reseed();
+    for (int i = 0; i < 4; ++i)
+        second.push_back(engine.generateProblem(wide).firstBlack);
+    EXPECT_NE(first, second);
+}
+
+TEST(ProblemTexts, KeepsFourDigitsExceptForTheBlackRedDifference) {
+    const ProblemTexts texts = DrillEngine::problemTexts({1234, 567, 5915, 667, 6});
+    EXPECT_EQ(texts.firstBlack, "1234");
+    EXPECT_EQ(texts.secondBlack, "0567");
+    EXPECT_EQ(texts.redReading, "5915");
+    EXPECT_EQ(texts.heightDiff, "0667");
+    EXPECT_EQ(texts.blackRedDiff, "6");
+}
+
+} // namespace
+} // namespace drill
