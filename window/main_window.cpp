@@ -1,0 +1,119 @@
+#include "main_window.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QPalette>
+
+#include <utility>
+
+namespace {
+
+// The two faces the captions are designed in, each with the simplified-Chinese face that stands
+// in where it is not installed. Named explicitly: left to fontconfig, the captions would come
+// out in a Latin face with Japanese glyph shapes, or as empty boxes.
+const QStringList sansFace{QStringLiteral("微软雅黑"), QStringLiteral("Noto Sans CJK SC")};
+const QStringList serifFace{QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC")};
+
+struct FontSpec {
+    const char* control;
+    const QStringList* face;
+    double points;
+    bool bold;
+    bool italic;
+};
+
+// The hidden Label3, Label7, Text6 and Text7 keep the default font.
+const FontSpec fonts[] = {
+    {"Label8", &sansFace, 10.5, false, false},  {"Text1", &sansFace, 10.5, false, false},
+    {"Label9", &sansFace, 9, true, false},      {"Text2", &sansFace, 10.5, false, false},
+    {"Option1", &sansFace, 9, true, false},     {"Option2", &sansFace, 9, true, false},
+    {"Label12", &sansFace, 10.5, false, false}, {"Label13", &serifFace, 9, true, false},
+    {"Text10", &sansFace, 10.5, false, false},  {"Label1", &sansFace, 12, true, false},
+    {"Label10", &sansFace, 12, true, true},     {"Label6", &sansFace, 12, true, false},
+    {"Label5", &sansFace, 12, true, false},     {"Text4", &sansFace, 12, true, false},
+    {"Label4", &sansFace, 12, true, false},     {"Label2", &sansFace, 12, true, false},
+    {"Text3", &sansFace, 12, true, false},      {"Text5", &sansFace, 10.5, true, false},
+    {"Text8", &sansFace, 10.5, true, false},
+};
+
+struct ColourSpec {
+    const char* control;
+    QPalette::ColorRole role;
+    drill::Colour colour;
+};
+
+using drill::Rgb;
+using drill::SystemColour;
+
+// WindowText is a label's or option button's text; Base and Text are a text box's
+// background and text.
+const ColourSpec colours[] = {
+    {"Label8", QPalette::WindowText, SystemColour::Highlight},
+    {"Option1", QPalette::WindowText, SystemColour::Highlight},
+    {"Option2", QPalette::WindowText, SystemColour::Highlight},
+    {"Label12", QPalette::WindowText, SystemColour::Highlight},
+    {"Label12", QPalette::Window, SystemColour::ButtonFace},
+    {"Label10", QPalette::WindowText, SystemColour::Highlight},
+    {"Label6", QPalette::WindowText, Rgb{255, 0, 0}},
+    {"Label5", QPalette::WindowText, SystemColour::Highlight},
+    {"Label4", QPalette::WindowText, SystemColour::Highlight},
+    {"Text3", QPalette::Base, Rgb{255, 255, 255}},
+    {"Text5", QPalette::Base, Rgb{255, 0, 0}},
+    {"Text8", QPalette::Base, Rgb{255, 0, 0}},
+};
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/icons/qelvoran-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
+MainWindow::MainWindow(drill::DrillEngine engine, QWidget* parent)
+    : QWidget(parent), engine_(std::move(engine)), overflowReporter_([this](const QString& message) {
+          showOverflowMessage(this, message);
+      }) {
+    ui.setupUi(this);
+    setFixedSize(size());
+    setWindowIcon(programIcon());
+    applyFontsAndColours();
+    connectHandlers();
+    onLoad();
+    ui.Text1->setFocus();
+}
+
+QColor MainWindow::resolve(const drill::Colour& colour) const {
+    if (const auto* rgb = std::get_if<Rgb>(&colour))
+        return QColor(rgb->red, rgb->green, rgb->blue);
+    switch (std::get<SystemColour>(colour)) {
+    case SystemColour::Highlight:
+        return palette().color(QPalette::Highlight);
+    case SystemColour::HighlightText:
+        return palette().color(QPalette::HighlightedText);
+    case SystemColour::ButtonFace:
+        return palette().color(QPalette::Button);
+    }
+    return {};
+}
+
+void MainWindow::applyFontsAndColours() {
+    for (const FontSpec& spec : fonts) {
+        auto* control = findChild<QWidget*>(QLatin1String(spec.control));
+        QFont font = control->font();
+        font.setFamilies(*spec.face);
+        font.setPointSizeF(spec.points);
+        font.setBold(spec.bold);
+        font.setItalic(spec.italic);
+        control->setFont(font);
+    }
+    for (const ColourSpec& spec : colours) {
+        auto* control = findChild<QWidget*>(QLatin1String(spec.control));
+        QPalette palette = control->palette();
+        palette.setColor(spec.role, resolve(spec.colour));
+        control->setPalette(palette);
+    }
+    // The one opaque label: it hides what lies under it, and Label13 lies over it.
+    ui.Label12->setAutoFillBackground(true);
+}

@@ -1,0 +1,220 @@
+#include "main_window.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+const QString userText = QStringLiteral("USER");
+
+const QString overflowMessage =
+    QStringLiteral("溢出：数值超出 -32768～32767 的范围。"
+                   "请检查黑尺读数范围和黑红面读数差范围的设置。");
+
+std::string utf8(const QLineEdit* box) { return box->text().toStdString(); }
+std::string utf8(const QLabel* label) { return label->text().toStdString(); }
+
+} // namespace
+
+void MainWindow::connectHandlers() {
+    ui.Text3->setKeepsSelection(true);
+    ui.Text4->setKeepsSelection(true);
+
+    // Direct connections only: a handler that sets a text or moves the focus runs the affected
+    // box's handler at once, nested inside itself.
+    connect(ui.Option1, &QRadioButton::clicked, this, &MainWindow::onOption1Click);
+    connect(ui.Option2, &QRadioButton::clicked, this, &MainWindow::onOption2Click);
+    connect(ui.Text1, &TextBox::clicked, this, &MainWindow::onText1Click);
+    connect(ui.Text2, &TextBox::clicked, this, &MainWindow::onText2Click);
+    connect(ui.Text10, &TextBox::clicked, this, &MainWindow::onText10Click);
+    connect(ui.Text3, &TextBox::clicked, this, &MainWindow::onText3Click);
+    connect(ui.Text4, &TextBox::clicked, this, &MainWindow::onText4Click);
+    connect(ui.Text3, &TextBox::focusGained, this, &MainWindow::onText3FocusGained);
+    connect(ui.Text4, &TextBox::focusGained, this, &MainWindow::onText4FocusGained);
+    connect(ui.Text3, &TextBox::keyReleased, this, &MainWindow::onText3KeyReleased);
+    connect(ui.Text4, &TextBox::keyReleased, this, &MainWindow::onText4KeyReleased);
+    connect(ui.Text3, &QLineEdit::textChanged, this, &MainWindow::onText3Changed);
+    connect(ui.Text4, &QLineEdit::textChanged, this, &MainWindow::onText4Changed);
+}
+
+void MainWindow::setOverflowReporter(OverflowReporter reporter) {
+    overflowReporter_ = std::move(reporter);
+}
+
+void MainWindow::onLoad() {
+    runHandler([this] { engine_.setStaffConstant(ui.Option1->isChecked() ? 4687 : 4787); });
+}
+
+void MainWindow::onOption1Click() {
+    runHandler([this] {
+        engine_.setStaffConstant(4687);
+        moveFocusTo(ui.Text4);
+    });
+}
+
+void MainWindow::onOption2Click() {
+    runHandler([this] {
+        engine_.setStaffConstant(4787);
+        moveFocusTo(ui.Text4);
+    });
+}
+
+void MainWindow::onText1Click() {
+    runHandler([this] { ui.Text1->setSelection(0, 100); });
+}
+
+void MainWindow::onText2Click() {
+    runHandler([this] { ui.Text2->setSelection(0, 100); });
+}
+
+void MainWindow::onText10Click() {
+    runHandler([this] { ui.Text10->setSelection(0, 100); });
+}
+
+void MainWindow::onText3Click() {
+    runHandler([this] { setText(ui.Text3, QString()); });
+}
+
+void MainWindow::onText4Click() {
+    runHandler([this] { setText(ui.Text4, QString()); });
+}
+
+void MainWindow::onText3FocusGained() {
+    runHandler([this] {
+        ui.Label6->hide();
+        ui.Label2->show();
+        setText(ui.Text4, QString());
+        drawAndShowProblem();
+    });
+}
+
+void MainWindow::onText4FocusGained() {
+    runHandler([this] {
+        ui.Label6->show();
+        ui.Label2->hide();
+        setText(ui.Text3, QString());
+        drawAndShowProblem();
+    });
+}
+
+void MainWindow::onText3KeyReleased(int keyCode) {
+    runHandler([this, keyCode] {
+        if (ui.Text3->text() != userText && keyCode != TextBox::enterKeyCode)
+            return;
+        engine_.reseed();
+        ui.Text3->setSelection(0, 100);
+        showProblem(engine_.generateProblem(readSettings()));
+        ui.Text5->show();
+    });
+}
+
+void MainWindow::onText4KeyReleased(int keyCode) {
+    runHandler([this, keyCode] {
+        if (ui.Text4->text() != userText && keyCode != TextBox::enterKeyCode)
+            return;
+        engine_.reseed();
+        ui.Text4->setSelection(0, 100);
+        // Read only when drawing: with an out-of-range setting, every other key released in
+        // the box would report the overflow again.
+        showProblem(engine_.generateProblem(readSettings()));
+        ui.Text8->show();
+    });
+}
+
+void MainWindow::onText3Changed() {
+    runHandler([this] {
+        applyVerdict(drill::Exercise::HeightDifference, ui.Text3, ui.Text7, ui.Text5);
+    });
+}
+
+void MainWindow::onText4Changed() {
+    runHandler([this] {
+        applyVerdict(drill::Exercise::BlackRedCheck, ui.Text4, ui.Text6, ui.Text8);
+    });
+}
+
+drill::DrillSettings MainWindow::readSettings() const {
+    return engine_.readSettings(utf8(ui.Text1), utf8(ui.Text2), utf8(ui.Text10));
+}
+
+void MainWindow::drawAndShowProblem() {
+    engine_.reseed();
+    showProblem(engine_.generateProblem(readSettings()));
+}
+
+// Written only once the whole problem is drawn, so the labels always hold one whole problem.
+void MainWindow::showProblem(const drill::Problem& problem) {
+    const drill::ProblemTexts texts = drill::DrillEngine::problemTexts(problem);
+    ui.Label1->setText(QString::fromStdString(texts.firstBlack));
+    ui.Label2->setText(QString::fromStdString(texts.secondBlack));
+    ui.Label3->setText(QString::fromStdString(texts.heightDiff));
+    ui.Label6->setText(QString::fromStdString(texts.redReading));
+    ui.Label7->setText(QString::fromStdString(texts.blackRedDiff));
+}
+
+drill::ProblemTexts MainWindow::shownProblem() const {
+    return {utf8(ui.Label1), utf8(ui.Label2), utf8(ui.Label6), utf8(ui.Label3), utf8(ui.Label7)};
+}
+
+void MainWindow::applyVerdict(drill::Exercise exercise, const QLineEdit* answerBox,
+                              QLineEdit* scratchBox, QLineEdit* resultBox) {
+    resultBox->hide();
+    const drill::Verdict verdict =
+        drill::checkAnswer(exercise, utf8(answerBox), shownProblem(), engine_.staffConstant());
+    scratchBox->setText(QString::fromStdString(verdict.scratchText));
+    QPalette palette = resultBox->palette();
+    palette.setColor(QPalette::Base, resolve(verdict.background));
+    palette.setColor(QPalette::Text, resolve(verdict.foreground));
+    resultBox->setPalette(palette);
+    resultBox->setText(QString::fromStdString(verdict.resultLine));
+}
+
+void MainWindow::setText(QLineEdit* box, const QString& text) {
+    // Setting the text a box already holds counts as a change too, so that its change handling
+    // always runs (QLineEdit itself reports only real changes).
+    if (box->text() == text)
+        emit box->textChanged(text);
+    else
+        box->setText(text);
+    if (overflowInAction_)
+        throw drill::OverflowError{};
+}
+
+void MainWindow::moveFocusTo(QWidget* control) {
+    control->setFocus();
+    if (overflowInAction_)
+        throw drill::OverflowError{};
+}
+
+void MainWindow::runHandler(const std::function<void()>& steps) {
+    ++handlerDepth_;
+    try {
+        steps();
+    } catch (const drill::OverflowError&) {
+        overflowInAction_ = true;
+        queueOverflowReport();
+    }
+    if (--handlerDepth_ == 0)
+        overflowInAction_ = false;
+}
+
+void MainWindow::queueOverflowReport() {
+    if (overflowReportQueued_)
+        return;
+    overflowReportQueued_ = true;
+    // Shown once the user's action has been handled: a modal box opened inside a focus change
+    // would swallow the mouse button that caused it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            overflowReportQueued_ = false;
+            overflowReporter_(overflowMessage);
+        },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::showOverflowMessage(QWidget* parent, const QString& message) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("溢出"), message, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.exec();
+}

@@ -1,0 +1,64 @@
+#include "text_box.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+bool isEnter(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+bool TextBox::isFocusGained(Qt::FocusReason reason) {
+    switch (reason) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (isFocusGained(event->reason()))
+        emit focusGained();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    // QLineEdit drops the selection when the focus leaves.
+    const int start = selectionStart();
+    const int length = selectionLength();
+    QLineEdit::focusOutEvent(event);
+    if (keepsSelection_ && start >= 0 && length > 0)
+        setSelection(start, length);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (isEnter(event)) {
+        event->accept(); // discarded: no character, no returnPressed, nothing for the window
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::keyReleaseEvent(QKeyEvent* event) {
+    QLineEdit::keyReleaseEvent(event);
+    // A key held down repeats its press, but is released once.
+    if (event->isAutoRepeat())
+        return;
+    emit keyReleased(isEnter(event) ? enterKeyCode : event->key());
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+    // After QLineEdit's own handling, which may still drop the selection.
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}

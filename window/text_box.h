@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A line edit that reports the events the drill reacts to, in the drill's own terms: focus
+// gained only when the focus moves here from another control of the window, a click, and the
+// key code of a released key (13 for either Enter key). The Enter character is discarded.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    using QLineEdit::QLineEdit;
+
+    static constexpr int enterKeyCode = 13;
+
+    // Whether the selection survives the focus leaving the box, so that a typed character
+    // still replaces it when the focus comes back.
+    void setKeepsSelection(bool keeps) { keepsSelection_ = keeps; }
+
+    // Whether the focus moving here with this reason counts as the focus being gained. A
+    // window becoming active again (after another application, or after a message box of ours)
+    // is no move between controls.
+    static bool isFocusGained(Qt::FocusReason reason);
+
+signals:
+    void focusGained();
+    void clicked();
+    void keyReleased(int keyCode);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool keepsSelection_ = false;
+};
