@@ -14,7 +14,8 @@ Verdict checkAnswer(Exercise exercise, std::string_view answerText, const Proble
     verdict.correct = parseNumber(answerText) == expected;
 
     verdict.verdictText = verdict.correct ? "正确" : "错误，应等于" + expectedText;
-    verdict.background = verdict.correct ? Colour{SystemColour::ButtonFace} : Colour{Rgb{255, 0, 0}};
+    verdict.background =
+        verdict.correct ? Colour{SystemColour::ButtonFace} : Colour{Rgb{255, 0, 0}};
     verdict.foreground = verdict.correct ? Colour{Rgb{0, 0, 255}} : Colour{Rgb{0, 0, 0}};
 
     const std::string equation =

@@ -59,7 +59,8 @@ Real parseNumber(std::string_view text) {
     if (mantissaEnd < text.size() && text[mantissaEnd] == '.')
         mantissaEnd = skipDigits(text, mantissaEnd + 1);
     const std::size_t integralDigits = integralEnd - mantissaStart;
-    const std::size_t fractionDigits = mantissaEnd > integralEnd ? mantissaEnd - integralEnd - 1 : 0;
+    const std::size_t fractionDigits =
+        mantissaEnd > integralEnd ? mantissaEnd - integralEnd - 1 : 0;
     // A point alone, or nothing at all, is no number.
     if (integralDigits + fractionDigits == 0)
         return 0.0;

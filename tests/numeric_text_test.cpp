@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -83,8 +83,8 @@ TEST(ParseNumber, IgnoresTheLocale) {
 
 TEST(ToInt16, RoundsHalfToEvenWithinRange) {
     const std::vector<std::pair<Real, Int16>> cases = {
-        {2.5, 2},         {3.5, 4},         {-2.5, -2},      {-3.5, -4},     {2.4999, 2},
-        {2.5001, 3},      {-0.5, 0},        {0.5, 0},        {1.5, 2},       {-0.0, 0},
+        {2.5, 2},         {3.5, 4},           {-2.5, -2},         {-3.5, -4},       {2.4999, 2},
+        {2.5001, 3},      {-0.5, 0},          {0.5, 0},           {1.5, 2},         {-0.0, 0},
         {32767.4, 32767}, {-32768.5, -32768}, {-32768.4, -32768}, {32766.5, 32766},
     };
     for (const auto& [value, expected] : cases)
@@ -93,8 +93,8 @@ TEST(ToInt16, RoundsHalfToEvenWithinRange) {
 
 TEST(ToInt16, RaisesOverflowOutsideTheRange) {
     const Real infinity = std::numeric_limits<Real>::infinity();
-    for (Real value : {32767.5, 32768.0, -32768.6, -32769.0, 1e9, -1e9, 1e300, infinity,
-                       -infinity, std::numeric_limits<Real>::quiet_NaN()})
+    for (Real value : {32767.5, 32768.0, -32768.6, -32769.0, 1e9, -1e9, 1e300, infinity, -infinity,
+                       std::numeric_limits<Real>::quiet_NaN()})
         EXPECT_THROW(toInt16(value), OverflowError) << value;
 }
 
@@ -124,9 +124,8 @@ TEST(Floor, RoundsTowardsMinusInfinity) {
 
 TEST(Format, FourDigitsIntegerAndReal) {
     const std::vector<std::pair<Int16, std::string>> fourDigits = {
-        {15, "0015"},   {0, "0000"},   {3000, "3000"},   {12345, "12345"},
-        {-123, "-0123"}, {-5, "-0005"}, {9, "0009"},      {-32768, "-32768"},
-        {32767, "32767"},
+        {15, "0015"},  {0, "0000"}, {3000, "3000"},     {12345, "12345"}, {-123, "-0123"},
+        {-5, "-0005"}, {9, "0009"}, {-32768, "-32768"}, {32767, "32767"},
     };
     for (const auto& [value, text] : fourDigits)
         EXPECT_EQ(formatFourDigits(value), text) << value;

@@ -72,9 +72,8 @@ QIcon programIcon() {
 } // namespace
 
 MainWindow::MainWindow(drill::DrillEngine engine, QWidget* parent)
-    : QWidget(parent), engine_(std::move(engine)), overflowReporter_([this](const QString& message) {
-          showOverflowMessage(this, message);
-      }) {
+    : QWidget(parent), engine_(std::move(engine)),
+      overflowReporter_([this](const QString& message) { showOverflowMessage(this, message); }) {
     ui.setupUi(this);
     setFixedSize(size());
     setWindowIcon(programIcon());

@@ -22,7 +22,8 @@ public:
     // Receives the text of an overflow message; the default shows a modal message box.
     using OverflowReporter = std::function<void(const QString& message)>;
 
-    explicit MainWindow(drill::DrillEngine engine = drill::DrillEngine(), QWidget* parent = nullptr);
+    explicit MainWindow(drill::DrillEngine engine = drill::DrillEngine(),
+                        QWidget* parent = nullptr);
 
     void setOverflowReporter(OverflowReporter reporter);
 

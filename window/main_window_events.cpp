@@ -7,9 +7,8 @@ namespace {
 
 const QString userText = QStringLiteral("USER");
 
-const QString overflowMessage =
-    QStringLiteral("溢出：数值超出 -32768～32767 的范围。"
-                   "请检查黑尺读数范围和黑红面读数差范围的设置。");
+const QString overflowMessage = QStringLiteral("溢出：数值超出 -32768～32767 的范围。"
+                                               "请检查黑尺读数范围和黑红面读数差范围的设置。");
 
 std::string utf8(const QLineEdit* box) { return box->text().toStdString(); }
 std::string utf8(const QLabel* label) { return label->text().toStdString(); }
@@ -22,8 +21,8 @@ void MainWindow::connectHandlers() {
 
     // Direct connections only: a handler that sets a text or moves the focus runs the affected
     // box's handler at once, nested inside itself.
-    connect(ui.Option1, &QRadioButton::clicked, this, &MainWindow::onOption1Click);
-    connect(ui.Option2, &QRadioButton::clicked, this, &MainWindow::onOption2Click);
+    connect(ui.Option1, &OptionButton::clicked, this, &MainWindow::onOption1Click);
+    connect(ui.Option2, &OptionButton::clicked, this, &MainWindow::onOption2Click);
     connect(ui.Text1, &TextBox::clicked, this, &MainWindow::onText1Click);
     connect(ui.Text2, &TextBox::clicked, this, &MainWindow::onText2Click);
     connect(ui.Text10, &TextBox::clicked, this, &MainWindow::onText10Click);
@@ -122,15 +121,13 @@ void MainWindow::onText4KeyReleased(int keyCode) {
 }
 
 void MainWindow::onText3Changed() {
-    runHandler([this] {
-        applyVerdict(drill::Exercise::HeightDifference, ui.Text3, ui.Text7, ui.Text5);
-    });
+    runHandler(
+        [this] { applyVerdict(drill::Exercise::HeightDifference, ui.Text3, ui.Text7, ui.Text5); });
 }
 
 void MainWindow::onText4Changed() {
-    runHandler([this] {
-        applyVerdict(drill::Exercise::BlackRedCheck, ui.Text4, ui.Text6, ui.Text8);
-    });
+    runHandler(
+        [this] { applyVerdict(drill::Exercise::BlackRedCheck, ui.Text4, ui.Text6, ui.Text8); });
 }
 
 drill::DrillSettings MainWindow::readSettings() const {
