@@ -73,7 +73,7 @@ QIcon programIcon() {
 
 MainWindow::MainWindow(drill::DrillEngine engine, QWidget* parent)
     : QWidget(parent), engine_(std::move(engine)),
-      overflowReporter_([this](const QString& message) { showOverflowMessage(this, message); }) {
+      overflowReporter_([this](const QString& message) { showOverflowMessage(message); }) {
     ui.setupUi(this);
     setFixedSize(size());
     setWindowIcon(programIcon());

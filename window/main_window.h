@@ -66,7 +66,7 @@ private:
     // and is reported once the user's action has been handled.
     void runHandler(const std::function<void()>& steps);
     void queueOverflowReport();
-    static void showOverflowMessage(QWidget* parent, const QString& message);
+    void showOverflowMessage(const QString& message);
 
     Ui::MainWindow ui;
     drill::DrillEngine engine_;

@@ -210,8 +210,13 @@ void MainWindow::queueOverflowReport() {
         Qt::QueuedConnection);
 }
 
-void MainWindow::showOverflowMessage(QWidget* parent, const QString& message) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("溢出"), message, QMessageBox::Ok, parent);
+void MainWindow::showOverflowMessage(const QString& message) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("溢出"), message, QMessageBox::Ok, this);
+    // A message box does not take the window's fonts; without the captions' face its Chinese
+    // would come out in whatever face fontconfig falls back on.
+    QFont font = box.font();
+    font.setFamilies(ui.Label8->font().families());
+    box.setFont(font);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
 }
