@@ -1,0 +1,759 @@
+// A random user at the real window: thousands of clicks and keystrokes chosen from a seed, and
+// after each one the checks a user relies on. The seed comes from QELVORAN_SEED (a fixed one
+// otherwise) and the number of actions from QELVORAN_ACTIONS; both are printed, and a failure
+// prints the actions that led to it, so that a run can be repeated exactly.
+
+#include "drill/numeric_text.h"
+#include "window/main_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr std::uint64_t defaultSeed = 20240611;
+constexpr int defaultActions = 3000;
+constexpr int actionsShownOnFailure = 20;
+
+const QString correctVerdict = QStringLiteral("正确");
+const QString wrongVerdict = QStringLiteral("错误，应等于");
+
+std::uint64_t seedFromEnvironment() {
+    const QByteArray text = qgetenv("QELVORAN_SEED");
+    bool ok = false;
+    const std::uint64_t seed = text.toULongLong(&ok);
+    if (!text.isEmpty() && !ok)
+        qFatal("QELVORAN_SEED is not a number: %s", text.constData());
+    return ok ? seed : defaultSeed;
+}
+
+int actionsFromEnvironment() {
+    const QByteArray text = qgetenv("QELVORAN_ACTIONS");
+    bool ok = false;
+    const int actions = text.toInt(&ok);
+    if (!text.isEmpty() && (!ok || actions <= 0))
+        qFatal("QELVORAN_ACTIONS is not a positive number: %s", text.constData());
+    return ok ? actions : defaultActions;
+}
+
+double numberIn(const QString& text) { return drill::parseNumber(text.toStdString()); }
+
+bool fitsInt16(long long value) { return value >= -32768 && value <= 32767; }
+
+// A setting as the drill reads it: nearest integer, halves to even (the default rounding of
+// nearbyint); nothing when it leaves the 16-bit range.
+std::optional<int> settingValue(const QString& text) {
+    const double value = numberIn(text);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double rounded = std::nearbyint(value);
+    if (rounded < -32768.0 || rounded > 32767.0)
+        return std::nullopt;
+    return static_cast<int>(rounded);
+}
+
+// A reading as a label shows it; nothing unless the text is exactly a 16-bit integer in
+// four-digit form.
+std::optional<int> readingIn(const QString& text) {
+    const double value = numberIn(text);
+    if (!(value >= -32768.0 && value <= 32767.0) || value != std::floor(value))
+        return std::nullopt;
+    const int reading = static_cast<int>(value);
+    if (QString::fromStdString(drill::formatFourDigits(static_cast<drill::Int16>(reading))) != text)
+        return std::nullopt;
+    return reading;
+}
+
+QString fourDigits(int value) {
+    return QString::fromStdString(drill::formatFourDigits(static_cast<drill::Int16>(value)));
+}
+QString plain(int value) {
+    return QString::fromStdString(drill::formatInteger(static_cast<drill::Int16>(value)));
+}
+
+// What the settings boxes held and which K was chosen at a draw, and what they allow.
+struct DrawConditions {
+    QString minText, maxText, toleranceText;
+    int staffConstant = 0;
+    std::optional<int> readingMin, readingMax, tolerance;
+
+    QString describe() const {
+        return QStringLiteral("min \"%1\" max \"%2\" tolerance \"%3\" K %4")
+            .arg(minText, maxText, toleranceText)
+            .arg(staffConstant);
+    }
+
+    // The settings themselves overflow: a value beyond 16 bits, or the span max - min + 1.
+    bool settingsOverflow() const {
+        if (!readingMin || !readingMax || !tolerance)
+            return true;
+        const long long difference = static_cast<long long>(*readingMax) - *readingMin;
+        return !fitsInt16(difference) || !fitsInt16(difference + 1);
+    }
+
+    // The black readings lie in min..max, or in max+1..min when the range is inverted.
+    int lowestReading() const { return *readingMin <= *readingMax ? *readingMin : *readingMax + 1; }
+    int highestReading() const { return *readingMin <= *readingMax ? *readingMax : *readingMin; }
+
+    // first + K - red lies in -t..t, or in t..-t-1 for a negative tolerance t.
+    int lowestCheckValue() const { return *tolerance >= 0 ? -*tolerance : *tolerance; }
+    int highestCheckValue() const { return *tolerance >= 0 ? *tolerance : -*tolerance - 1; }
+
+    long long lowestRed() const {
+        return static_cast<long long>(lowestReading()) + staffConstant - highestCheckValue();
+    }
+    long long highestRed() const {
+        return static_cast<long long>(highestReading()) + staffConstant - lowestCheckValue();
+    }
+
+    // Every draw under these conditions overflows.
+    bool overflowCertain() const {
+        return settingsOverflow() || lowestRed() > 32767 || highestRed() < -32768;
+    }
+    // Some draw under these conditions may overflow (only the red reading can, beyond the
+    // settings: the span bounds the height difference).
+    bool overflowPossible() const {
+        return settingsOverflow() || !fitsInt16(lowestRed()) || !fitsInt16(highestRed());
+    }
+};
+
+// The five labels of the problem on display.
+struct ProblemOnDisplay {
+    QString first, second, heightDiff, red, checkValue;
+
+    bool operator==(const ProblemOnDisplay&) const = default;
+
+    // The captions before anything is drawn.
+    static ProblemOnDisplay design() {
+        return {QString(), QString(), QStringLiteral("Label3"), QString(),
+                QStringLiteral("Label7")};
+    }
+
+    QString describe() const {
+        return QStringLiteral("first \"%1\" second \"%2\" Label3 \"%3\" red \"%4\" Label7 \"%5\"")
+            .arg(first, second, heightDiff, red, checkValue);
+    }
+};
+
+// One run of a change handler of an answer box, seen right after it: what it was checked
+// against and what it wrote.
+struct CheckSeen {
+    ProblemOnDisplay problem;
+    QString answer;
+    QString line;
+    int staffConstant = 0; // the K chosen when the action that ran it ended
+    int action = 0;
+};
+
+struct Failure {
+    QString message;
+};
+
+} // namespace
+
+class RandomUserTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomUserKeepsTheWindowConsistent();
+
+private:
+    template <typename T> T* control(const char* name) const {
+        auto* found = window->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QLineEdit* box(const char* name) const { return control<QLineEdit>(name); }
+    QLabel* label(const char* name) const { return control<QLabel>(name); }
+
+    void createWindow(std::uint64_t seed);
+    ProblemOnDisplay problemOnDisplay() const;
+    DrawConditions conditionsNow() const;
+
+    void runAction(QString& said);
+    QWidget* focused() const;
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void type(const QString& text);
+    void click(QWidget* target);
+    void clickOption(const char* name);
+    void editSetting(const char* name, const QString& text);
+    QString settingText(bool toleranceBox);
+
+    std::optional<Failure> checkAfterAction(const ProblemOnDisplay& before, int reseedsInAction,
+                                            int reportsInAction);
+    std::optional<Failure> checkWholeProblem(const ProblemOnDisplay& shown) const;
+    std::optional<Failure> checkResultBox(const char* name,
+                                          const std::optional<CheckSeen>& lastCheck) const;
+
+    template <typename... Args> int pick(Args... weights);
+    int uniform(int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(actionRandom);
+    }
+
+    std::mt19937_64 actionRandom;
+    std::mt19937_64 fractionRandom;
+    std::uint64_t reseeds = 0;
+    int overflowReports = 0;
+    int staffConstant = 4687;
+    int actionNumber = 0;
+    QWidget* focusBefore = nullptr;
+    QWidget* enterPressedIn = nullptr;
+
+    // What was in force at the draw of the problem on display. Empty before the first draw;
+    // more than one when an action drew several times and cannot tell which draw stuck.
+    std::vector<DrawConditions> drawnUnder;
+    std::optional<CheckSeen> lastText3Check;
+    std::optional<CheckSeen> lastText4Check;
+
+    struct Tally {
+        int draws = 0, overflowActions = 0, resultBoxesSeen = 0, correctVerdictsSeen = 0,
+            designTextsSeen = 0;
+    } tally;
+
+    std::unique_ptr<MainWindow> window;
+};
+
+void RandomUserTest::createWindow(std::uint64_t seed) {
+    actionRandom.seed(seed);
+    fractionRandom.seed(seed ^ 0x9e3779b97f4a7c15ULL);
+    // Fractions from the seed, so that a run repeats exactly; one in eight is an end of
+    // [0, 1), where an off-by-one in a range shows.
+    auto fractions = [this]() -> float {
+        const std::uint64_t bits = fractionRandom();
+        switch (bits & 15) {
+        case 0:
+            return 0.0f;
+        case 1:
+            return std::nextafter(1.0f, 0.0f);
+        default:
+            return static_cast<float>(bits >> 40) / 16777216.0f;
+        }
+    };
+    // Every draw reseeds first, so the clock's readings count the draws.
+    auto clock = [this] { return ++reseeds * 1'000'003ULL; };
+    window = std::make_unique<MainWindow>(drill::DrillEngine(fractions, clock));
+    window->setOverflowReporter([this](const QString& message) {
+        if (message.isEmpty())
+            qWarning("empty overflow message");
+        ++overflowReports;
+    });
+
+    // After the window's own connections, so these run after its handlers.
+    connect(control<QRadioButton>("Option1"), &QRadioButton::clicked, window.get(),
+            [this] { staffConstant = 4687; });
+    connect(control<QRadioButton>("Option2"), &QRadioButton::clicked, window.get(),
+            [this] { staffConstant = 4787; });
+    connect(box("Text3"), &QLineEdit::textChanged, window.get(), [this] {
+        lastText3Check = CheckSeen{problemOnDisplay(), box("Text3")->text(), box("Text5")->text(),
+                                   0, actionNumber};
+    });
+    connect(box("Text4"), &QLineEdit::textChanged, window.get(), [this] {
+        lastText4Check = CheckSeen{problemOnDisplay(), box("Text4")->text(), box("Text8")->text(),
+                                   0, actionNumber};
+    });
+}
+
+ProblemOnDisplay RandomUserTest::problemOnDisplay() const {
+    return {label("Label1")->text(), label("Label2")->text(), label("Label3")->text(),
+            label("Label6")->text(), label("Label7")->text()};
+}
+
+DrawConditions RandomUserTest::conditionsNow() const {
+    DrawConditions conditions;
+    conditions.minText = box("Text1")->text();
+    conditions.maxText = box("Text2")->text();
+    conditions.toleranceText = box("Text10")->text();
+    conditions.staffConstant = staffConstant;
+    conditions.readingMin = settingValue(conditions.minText);
+    conditions.readingMax = settingValue(conditions.maxText);
+    conditions.tolerance = settingValue(conditions.toleranceText);
+    return conditions;
+}
+
+QWidget* RandomUserTest::focused() const {
+    QWidget* widget = QApplication::focusWidget();
+    return widget ? widget : window.get();
+}
+
+void RandomUserTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(focused(), key, modifiers);
+}
+
+void RandomUserTest::type(const QString& text) { QTest::keyClicks(focused(), text); }
+
+void RandomUserTest::click(QWidget* target) {
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+}
+
+// On the round indicator: a click on the button's middle could land beside its caption.
+void RandomUserTest::clickOption(const char* name) {
+    auto* option = control<QRadioButton>(name);
+    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
+}
+
+void RandomUserTest::editSetting(const char* name, const QString& text) {
+    click(box(name)); // selects all of it, so the typing replaces it
+    if (text.isEmpty())
+        key(Qt::Key_Backspace);
+    else
+        type(text);
+}
+
+QString RandomUserTest::settingText(bool toleranceBox) {
+    static const QStringList readings{"15",  "3000", "0",    "1",   "500", "10",   "5",    "9",
+                                      "-5",  "-999", "9999", "3e4", "4e4", "-3e4", "9e99", "",
+                                      "abc", "2.5",  "1e3",  "-",   "e",   "12ab", "3e3"};
+    static const QStringList tolerances{"6", "0", "1", "-3", "-9", "99", "", "x", "3e", "2"};
+    if (toleranceBox)
+        return uniform(0, 3) == 0 ? QString::number(uniform(-9, 99))
+                                  : tolerances.at(uniform(0, int(tolerances.size()) - 1));
+    return uniform(0, 3) == 0 ? QString::number(uniform(-999, 9999))
+                              : readings.at(uniform(0, int(readings.size()) - 1));
+}
+
+template <typename... Args> int RandomUserTest::pick(Args... weights) {
+    const std::vector<int> table{weights...};
+    std::discrete_distribution<int> distribution(table.begin(), table.end());
+    return distribution(actionRandom);
+}
+
+// Performs one random action; says what it is in `said` before doing it, so that the log
+// names it even when it does not come back.
+void RandomUserTest::runAction(QString& said) {
+    QWidget* target = focused();
+    const QString where = target->objectName();
+    switch (pick(16, 4, 8, 4, 8, 4, 10, 8, 4, 6, 6, 6, 3, 3, 2, 8, 2, 2)) {
+    case 0: {
+        static const QString characters = QStringLiteral("0123456789012345-.eaxUSER");
+        const QString character = characters.at(uniform(0, int(characters.size()) - 1));
+        said = QStringLiteral("type \"%1\" in %2").arg(character, where);
+        type(character);
+        return;
+    }
+    case 1:
+        said = QStringLiteral("Backspace in %1").arg(where);
+        key(Qt::Key_Backspace);
+        return;
+    case 2:
+        said = QStringLiteral("Return in %1").arg(where);
+        enterPressedIn = target;
+        key(Qt::Key_Return);
+        return;
+    case 3:
+        said = QStringLiteral("keypad Enter in %1").arg(where);
+        enterPressedIn = target;
+        key(Qt::Key_Enter, Qt::KeypadModifier);
+        return;
+    case 4:
+        said = QStringLiteral("Tab from %1").arg(where);
+        key(Qt::Key_Tab);
+        return;
+    case 5:
+        said = QStringLiteral("Shift+Tab from %1").arg(where);
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        return;
+    case 6:
+        said = QStringLiteral("click Text3 (focus was %1)").arg(where);
+        click(box("Text3"));
+        return;
+    case 7:
+        said = QStringLiteral("click Text4 (focus was %1)").arg(where);
+        click(box("Text4"));
+        return;
+    case 8:
+        said = QStringLiteral("type \"USER\" in %1").arg(where);
+        type(QStringLiteral("USER"));
+        return;
+    case 9:
+    case 10: {
+        // An answer to the problem on display: right in one of its spellings, or a near miss
+        // (sign, one off, a fraction), or anything; into a cleared box as a user would, or
+        // after what the box already holds.
+        const bool blackRed = target == box("Text4");
+        const bool cleared = (blackRed || target == box("Text3")) && uniform(0, 1);
+        const QString shown = label(blackRed ? "Label7" : "Label3")->text();
+        const QString value = QString::number(numberIn(shown));
+        QString answer;
+        switch (uniform(0, 8)) {
+        case 0:
+            answer = shown;
+            break;
+        case 1:
+            answer = value;
+            break;
+        case 2:
+            answer = "+" + value;
+            break;
+        case 3:
+            answer = value + "ab";
+            break;
+        case 4:
+            answer = QString::number(-numberIn(shown));
+            break;
+        case 5:
+            answer = QString::number(numberIn(shown) + (uniform(0, 1) ? 1 : -1));
+            break;
+        case 6:
+            answer = value + QStringList{".0", ".4", ".5"}.at(uniform(0, 2));
+            break;
+        case 7:
+            answer = QString::number(uniform(-20, 20));
+            break;
+        default:
+            answer = QString::number(uniform(0, 3000));
+            break;
+        }
+        said =
+            QStringLiteral("%1type \"%2\" in %3")
+                .arg(cleared ? QStringLiteral("click to clear, then ") : QString(), answer, where);
+        if (cleared)
+            click(target); // the box has the focus, so no new problem is drawn
+        type(answer);
+        return;
+    }
+    case 11: {
+        const char* name = uniform(0, 1) ? "Option1" : "Option2";
+        said = QStringLiteral("click %1 (focus was %2)").arg(QLatin1String(name), where);
+        clickOption(name);
+        return;
+    }
+    case 12:
+        said = QStringLiteral("Space in %1").arg(where);
+        key(Qt::Key_Space);
+        return;
+    case 13: {
+        static const Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+        static const char* const arrowNames[] = {"Left", "Right", "Up", "Down"};
+        const int which = uniform(0, 3);
+        said = QStringLiteral("%1 arrow in %2").arg(QLatin1String(arrowNames[which]), where);
+        key(arrows[which]);
+        return;
+    }
+    case 14:
+        said = QStringLiteral("Shift alone in %1").arg(where);
+        key(Qt::Key_Shift);
+        return;
+    case 15: {
+        static const char* const settings[] = {"Text1", "Text2", "Text10"};
+        const int which = uniform(0, 2);
+        const QString text = settingText(which == 2);
+        said = QStringLiteral("set %1 to \"%2\" (focus was %3)")
+                   .arg(QLatin1String(settings[which]), text, where);
+        editSetting(settings[which], text);
+        return;
+    }
+    case 16:
+        said = QStringLiteral("set the design settings 15, 3000, 6 (focus was %1)").arg(where);
+        editSetting("Text1", QStringLiteral("15"));
+        editSetting("Text2", QStringLiteral("3000"));
+        editSetting("Text10", QStringLiteral("6"));
+        return;
+    default:
+        for (const char* name : {"Text8", "Text5"}) {
+            if (box(name)->isVisible()) {
+                said = QStringLiteral("click %1 (focus was %2)").arg(QLatin1String(name), where);
+                click(box(name));
+                return;
+            }
+        }
+        said = QStringLiteral("click Label1 (focus was %1)").arg(where);
+        click(label("Label1"));
+        return;
+    }
+}
+
+std::optional<Failure> RandomUserTest::checkWholeProblem(const ProblemOnDisplay& shown) const {
+    if (drawnUnder.empty()) {
+        if (shown != ProblemOnDisplay::design())
+            return Failure{"labels changed although nothing was drawn: " + shown.describe()};
+        return std::nullopt;
+    }
+    const std::optional<int> first = readingIn(shown.first);
+    const std::optional<int> second = readingIn(shown.second);
+    const std::optional<int> red = readingIn(shown.red);
+    if (!first || !second || !red)
+        return Failure{"a reading is not a number in four-digit form: " + shown.describe()};
+    const int heightDiff = *first - *second;
+    if (!fitsInt16(heightDiff) || fourDigits(heightDiff) != shown.heightDiff)
+        return Failure{"Label3 is not first - second in four-digit form: " + shown.describe()};
+
+    QStringList misfits;
+    for (const DrawConditions& conditions : drawnUnder) {
+        const int checkValue = *first - *red + conditions.staffConstant;
+        QString misfit;
+        if (conditions.settingsOverflow())
+            misfit = QStringLiteral("these settings cannot draw");
+        else if (!fitsInt16(checkValue) || plain(checkValue) != shown.checkValue)
+            misfit = QStringLiteral("Label7 is not first - red + K");
+        else if (*first < conditions.lowestReading() || *first > conditions.highestReading() ||
+                 *second < conditions.lowestReading() || *second > conditions.highestReading())
+            misfit = QStringLiteral("a black reading lies outside %1..%2")
+                         .arg(conditions.lowestReading())
+                         .arg(conditions.highestReading());
+        else if (checkValue < conditions.lowestCheckValue() ||
+                 checkValue > conditions.highestCheckValue())
+            misfit = QStringLiteral("Label7 lies outside %1..%2")
+                         .arg(conditions.lowestCheckValue())
+                         .arg(conditions.highestCheckValue());
+        if (misfit.isEmpty())
+            return std::nullopt;
+        misfits << conditions.describe() + ": " + misfit;
+    }
+    return Failure{"the problem on display fits no draw: " + shown.describe() + "; drawn under " +
+                   misfits.join("; ")};
+}
+
+// A shown result box holds the line of the last check of its answer box, and that line quotes
+// the problem it was checked against and a verdict that agrees with its own numbers.
+std::optional<Failure>
+RandomUserTest::checkResultBox(const char* name, const std::optional<CheckSeen>& lastCheck) const {
+    const QLineEdit* result = box(name);
+    if (!result->isVisible())
+        return std::nullopt;
+    const bool blackRed = QLatin1String(name) == QLatin1String("Text8");
+    const QString line = result->text();
+    const QPalette colours = result->palette();
+    const auto fail = [&](const QString& what) {
+        return Failure{QStringLiteral("%1 shows \"%2\": %3").arg(QLatin1String(name), line, what)};
+    };
+
+    if (!lastCheck) {
+        if (line != QLatin1String(name))
+            return fail("no answer was checked yet, so it should show its design text");
+        if (colours.color(QPalette::Base) != QColor(255, 0, 0))
+            return fail("its design background is red");
+        return std::nullopt;
+    }
+    if (line != lastCheck->line)
+        return fail("the last check (action " + QString::number(lastCheck->action) + ") wrote \"" +
+                    lastCheck->line + "\"");
+
+    // "A - B=X   V" or "A+K - R=X   V"
+    const qsizetype verdictAt = line.lastIndexOf(QStringLiteral("   "));
+    if (verdictAt < 0)
+        return fail("no verdict after three blanks");
+    const QString verdict = line.mid(verdictAt + 3);
+    QString rest = line.left(verdictAt);
+    QString first, staff;
+    if (blackRed) {
+        const qsizetype plus = rest.indexOf('+');
+        if (plus < 0)
+            return fail("no \"+K\"");
+        first = rest.left(plus);
+        rest = rest.mid(plus + 1);
+    }
+    const qsizetype minus = rest.indexOf(QStringLiteral(" - "));
+    if (minus < 0)
+        return fail("no \" - \"");
+    (blackRed ? staff : first) = rest.left(minus);
+    rest = rest.mid(minus + 3);
+    const qsizetype equals = rest.indexOf('=');
+    if (equals < 0)
+        return fail("no \"=\"");
+    const QString subtrahend = rest.left(equals);
+    const QString answer = rest.mid(equals + 1);
+
+    const ProblemOnDisplay& problem = lastCheck->problem;
+    if (first != problem.first || subtrahend != (blackRed ? problem.red : problem.second))
+        return fail("it does not quote the problem it was checked against, " + problem.describe());
+    if (blackRed && staff != QString::number(lastCheck->staffConstant))
+        return fail("K chosen then was " + QString::number(lastCheck->staffConstant));
+    if (answer != lastCheck->answer)
+        return fail("the answer typed was \"" + lastCheck->answer + "\"");
+
+    // Before the first draw the expected answer is the hidden label's caption, read as 0.
+    double expected = 0;
+    QString expectedText = blackRed ? problem.checkValue : problem.heightDiff;
+    if (problem != ProblemOnDisplay::design()) {
+        const std::optional<int> a = readingIn(first);
+        const std::optional<int> b = readingIn(subtrahend);
+        if (!a || !b)
+            return fail("a quoted reading is not in four-digit form");
+        const int own = blackRed ? *a + lastCheck->staffConstant - *b : *a - *b;
+        // K chosen after the draw without a new problem (the draw overflowed) leaves the
+        // expected answer as drawn; otherwise it is the line's own arithmetic.
+        if (!blackRed || plain(own) == problem.checkValue) {
+            if (!fitsInt16(own))
+                return fail("its own arithmetic leaves 16 bits");
+            expectedText = blackRed ? plain(own) : fourDigits(own);
+        }
+        expected = numberIn(expectedText);
+    }
+    const bool correct = numberIn(answer) == expected;
+    const QString wanted = correct ? correctVerdict : wrongVerdict + expectedText;
+    if (verdict != wanted)
+        return fail("the verdict should be \"" + wanted + "\"");
+
+    const QColor background = colours.color(QPalette::Base);
+    const QColor text = colours.color(QPalette::Text);
+    if (correct && (text != QColor(0, 0, 255) ||
+                    background != window->resolve(drill::SystemColour::ButtonFace)))
+        return fail("a right answer is blue on the button face");
+    if (!correct && (text != QColor(0, 0, 0) || background != QColor(255, 0, 0)))
+        return fail("a wrong answer is black on red");
+    return std::nullopt;
+}
+
+std::optional<Failure> RandomUserTest::checkAfterAction(const ProblemOnDisplay& before,
+                                                        int reseedsInAction, int reportsInAction) {
+    if (!window->isVisible())
+        return Failure{"the window is gone"};
+
+    const ProblemOnDisplay shown = problemOnDisplay();
+    const bool changed = shown != before;
+    const DrawConditions now = conditionsNow();
+    if (changed && reseedsInAction == 0)
+        return Failure{"a new problem appeared without a fresh seeding"};
+    if (reportsInAction > 0 && reseedsInAction == 0)
+        return Failure{"an overflow was reported although nothing was drawn"};
+    if (reseedsInAction > 0) {
+        if (now.overflowCertain() && reportsInAction == 0)
+            return Failure{"a draw under " + now.describe() +
+                           " must overflow, but none was reported"};
+        if (!now.overflowPossible() && reportsInAction > 0)
+            return Failure{"an overflow was reported, but no value drawn under " + now.describe() +
+                           " leaves 16 bits"};
+    }
+
+    // Entering an answer box, and Enter in one, always draw; Enter then shows the verdict on
+    // the answer just given, selected so that the next answer replaces it.
+    QWidget* focus = QApplication::focusWidget();
+    const bool answerBoxEntered =
+        focus != focusBefore && (focus == box("Text3") || focus == box("Text4"));
+    if (answerBoxEntered && reseedsInAction == 0)
+        return Failure{"entering " + focus->objectName() + " drew no problem"};
+    if (enterPressedIn == box("Text3") || enterPressedIn == box("Text4")) {
+        const bool blackRed = enterPressedIn == box("Text4");
+        const QLineEdit* answerBox = box(blackRed ? "Text4" : "Text3");
+        if (reseedsInAction == 0)
+            return Failure{"Enter in " + answerBox->objectName() + " drew no problem"};
+        if (reportsInAction == 0 && !box(blackRed ? "Text8" : "Text5")->isVisible())
+            return Failure{"Enter in " + answerBox->objectName() + " showed no result"};
+        if (reportsInAction == 0 && answerBox->selectedText() != answerBox->text())
+            return Failure{"Enter in " + answerBox->objectName() + " left \"" + answerBox->text() +
+                           "\" unselected"};
+    }
+
+    // Labels change only at a successful draw; an action whose draws all failed leaves them.
+    if (changed || (reseedsInAction > 0 && reportsInAction == 0))
+        drawnUnder = {now};
+    else if (reseedsInAction > 1 && !drawnUnder.empty())
+        drawnUnder.push_back(now);
+    if (std::optional<Failure> failure = checkWholeProblem(shown))
+        return failure;
+
+    // Checks run during this action saw the K chosen by its end: no action both chooses K and
+    // types into Text4.
+    for (std::optional<CheckSeen>* check : {&lastText3Check, &lastText4Check}) {
+        if (*check && (*check)->action == actionNumber)
+            (*check)->staffConstant = staffConstant;
+    }
+
+    const bool text5Shown = box("Text5")->isVisible();
+    const bool text8Shown = box("Text8")->isVisible();
+    if (text5Shown && text8Shown)
+        return Failure{"both result boxes are shown"};
+    // Entering either answer box clears the other, which hides the other's result box.
+    const bool secondShown = label("Label2")->isVisible();
+    const bool redShown = label("Label6")->isVisible();
+    if (text5Shown && (!secondShown || redShown))
+        return Failure{"Text5 is shown but the height difference exercise is not"};
+    if (text8Shown && (secondShown || !redShown))
+        return Failure{"Text8 is shown but the black/red exercise is not"};
+    if (std::optional<Failure> failure = checkResultBox("Text5", lastText3Check))
+        return failure;
+    if (std::optional<Failure> failure = checkResultBox("Text8", lastText4Check))
+        return failure;
+
+    if (control<QRadioButton>("Option1")->isChecked() != (staffConstant == 4687) ||
+        control<QRadioButton>("Option2")->isChecked() != (staffConstant == 4787))
+        return Failure{"the option shown selected is not the K last chosen, " +
+                       QString::number(staffConstant)};
+
+    // The exercise shown follows the answer box that has the focus.
+    if (focus == box("Text3") && (!secondShown || redShown))
+        return Failure{"Text3 has the focus but the height difference exercise is not shown"};
+    if (focus == box("Text4") && (secondShown || !redShown))
+        return Failure{"Text4 has the focus but the black/red exercise is not shown"};
+
+    tally.draws += reseedsInAction;
+    if (reportsInAction > 0)
+        ++tally.overflowActions;
+    if (text5Shown || text8Shown) {
+        ++tally.resultBoxesSeen;
+        const QString line = box(text8Shown ? "Text8" : "Text5")->text();
+        if (line.endsWith(correctVerdict))
+            ++tally.correctVerdictsSeen;
+        if (line.startsWith(QLatin1String("Text")))
+            ++tally.designTextsSeen;
+    }
+    return std::nullopt;
+}
+
+void RandomUserTest::randomUserKeepsTheWindowConsistent() {
+    const std::uint64_t seed = seedFromEnvironment();
+    const int actions = actionsFromEnvironment();
+    qInfo("QELVORAN_SEED=%llu QELVORAN_ACTIONS=%d", static_cast<unsigned long long>(seed), actions);
+
+    createWindow(seed);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(QApplication::focusWidget(), box("Text1"));
+
+    std::deque<QString> recent;
+    for (actionNumber = 1; actionNumber <= actions; ++actionNumber) {
+        const ProblemOnDisplay before = problemOnDisplay();
+        const std::uint64_t reseedsBefore = reseeds;
+        const int reportsBefore = overflowReports;
+        focusBefore = QApplication::focusWidget();
+        enterPressedIn = nullptr;
+
+        std::optional<Failure> failure;
+        QString action;
+        try {
+            runAction(action);
+            // The overflow report is queued behind the action.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        } catch (...) {
+            failure = Failure{"an exception escaped from the window"};
+        }
+        recent.push_back(QStringLiteral("%1: %2").arg(actionNumber).arg(action));
+        if (recent.size() > actionsShownOnFailure)
+            recent.pop_front();
+        if (!failure)
+            failure = checkAfterAction(before, int(reseeds - reseedsBefore),
+                                       overflowReports - reportsBefore);
+        if (failure) {
+            qWarning("Last actions (seed %llu):", static_cast<unsigned long long>(seed));
+            for (const QString& line : recent)
+                qWarning("  %s", qPrintable(line));
+            qWarning("Settings now: Text1 \"%s\" Text2 \"%s\" Text10 \"%s\", K %d",
+                     qPrintable(box("Text1")->text()), qPrintable(box("Text2")->text()),
+                     qPrintable(box("Text10")->text()), staffConstant);
+            QFAIL(qPrintable(QStringLiteral("action %1, QELVORAN_SEED=%2: %3")
+                                 .arg(actionNumber)
+                                 .arg(seed)
+                                 .arg(failure->message)));
+        }
+    }
+    qInfo("%d draws tried, %d actions with an overflow report, %d shown result boxes checked "
+          "(%d right answers, %d design texts)",
+          tally.draws, tally.overflowActions, tally.resultBoxesSeen, tally.correctVerdictsSeen,
+          tally.designTextsSeen);
+}
+
+QTEST_MAIN(RandomUserTest)
+#include "random_user_test.moc"
