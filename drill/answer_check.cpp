@@ -13,16 +13,29 @@ Verdict checkAnswer(Exercise exercise, std::string_view answerText, const Proble
     const Real expected = parseNumber(verdict.scratchText);
     verdict.correct = parseNumber(answerText) == expected;
 
-    verdict.verdictText = verdict.correct ? "正确" : "错误，应等于" + expectedText;
+    // Composed at every keystroke: each text is sized once and appended to, not built from
+    // temporaries.
+    constexpr std::string_view wrongText = "错误，应等于";
+    if (verdict.correct) {
+        verdict.verdictText = "正确";
+    } else {
+        verdict.verdictText.reserve(wrongText.size() + expectedText.size());
+        verdict.verdictText.append(wrongText).append(expectedText);
+    }
     verdict.background =
         verdict.correct ? Colour{SystemColour::ButtonFace} : Colour{Rgb{255, 0, 0}};
     verdict.foreground = verdict.correct ? Colour{Rgb{0, 0, 255}} : Colour{Rgb{0, 0, 0}};
 
-    const std::string equation =
-        heightDifference
-            ? shown.firstBlack + " - " + shown.secondBlack
-            : shown.firstBlack + "+" + formatInteger(staffConstant) + " - " + shown.redReading;
-    verdict.resultLine = equation + "=" + std::string(answerText) + "   " + verdict.verdictText;
+    const std::string staff = heightDifference ? std::string() : formatInteger(staffConstant);
+    const std::string& subtrahend = heightDifference ? shown.secondBlack : shown.redReading;
+    std::string& line = verdict.resultLine;
+    line.reserve(shown.firstBlack.size() + 1 + staff.size() + 3 + subtrahend.size() + 1 +
+                 answerText.size() + 3 + verdict.verdictText.size());
+    line.append(shown.firstBlack);
+    if (!heightDifference)
+        line.append("+").append(staff);
+    line.append(" - ").append(subtrahend).append("=").append(answerText).append("   ");
+    line.append(verdict.verdictText);
     return verdict;
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -79,6 +80,16 @@ Real parseNumber(std::string_view text) {
         }
     }
 
+    // Every number the drill itself writes is a short run of digits: read it directly. Up to
+    // 15 digits the value is below 2^53, so the double is exact, as from_chars would give it.
+    if (numberEnd == integralEnd && integralDigits <= 15) {
+        std::uint64_t digits = 0;
+        for (std::size_t i = mantissaStart; i < integralEnd; ++i)
+            digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        const auto magnitude = static_cast<double>(digits);
+        return negative ? -magnitude : magnitude;
+    }
+
     // What is left is a plain decimal literal without a sign, which from_chars reads
     // exactly and without regard to the locale.
     const std::string_view number = text.substr(mantissaStart, numberEnd - mantissaStart);
@@ -145,6 +156,10 @@ std::string formatReal(Real value) {
         return "0"; // also for -0.0
     char buffer[400];
     const bool integral = std::isfinite(value) && std::floor(value) == value;
+    // Below 2^53 an integral value prints the same digits through the integer path, at a
+    // fraction of the cost of formatting a double.
+    if (integral && std::fabs(value) < 9.0e15)
+        return std::to_string(static_cast<long long>(value));
     const auto result =
         integral ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
                  : std::to_chars(buffer, buffer + sizeof buffer, value);

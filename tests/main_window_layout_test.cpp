@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -241,7 +242,12 @@ void MainWindowLayoutTest::controlMatchesDesign() {
         QCOMPARE(font, QApplication::font(widget));
         return;
     }
-    QCOMPARE(font.families().value(0), face.family);
+    // The design face is asked for where it is installed; elsewhere its simplified-Chinese
+    // stand-in is, and then the design face is not named at all.
+    const QString standIn = face.family == sans ? QStringLiteral("Noto Sans CJK SC")
+                                                : QStringLiteral("Noto Serif CJK SC");
+    QCOMPARE(font.families().value(0),
+             QFontDatabase::hasFamily(face.family) ? face.family : standIn);
     QCOMPARE(font.pointSizeF(), face.points);
     QCOMPARE(font.bold(), face.bold);
     QCOMPARE(font.italic(), face.italic);

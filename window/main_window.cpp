@@ -1,8 +1,11 @@
 #include "main_window.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
+#include <QImageReader>
 #include <QPalette>
+#include <QPixmap>
 
 #include <utility>
 
@@ -10,13 +13,30 @@ namespace {
 
 // The two faces the captions are designed in, each with the simplified-Chinese face that stands
 // in where it is not installed. Named explicitly: left to fontconfig, the captions would come
-// out in a Latin face with Japanese glyph shapes, or as empty boxes.
-const QStringList sansFace{QStringLiteral("微软雅黑"), QStringLiteral("Noto Sans CJK SC")};
-const QStringList serifFace{QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC")};
+// out in a Latin face with Japanese glyph shapes, or as empty boxes. A missing design face is
+// left out rather than named first: for a family that is not installed Qt asks fontconfig to
+// sort every installed font, once per style and script drawn, before it tries the next family.
+QStringList installedFaces(const QString& design, const QString& standIn) {
+    if (QFontDatabase::hasFamily(design))
+        return {design, standIn};
+    return {standIn};
+}
+
+const QStringList& sansFaces() {
+    static const QStringList faces =
+        installedFaces(QStringLiteral("微软雅黑"), QStringLiteral("Noto Sans CJK SC"));
+    return faces;
+}
+
+const QStringList& serifFaces() {
+    static const QStringList faces =
+        installedFaces(QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"));
+    return faces;
+}
 
 struct FontSpec {
     const char* control;
-    const QStringList* face;
+    const QStringList& (*faces)();
     double points;
     bool bold;
     bool italic;
@@ -24,16 +44,16 @@ struct FontSpec {
 
 // The hidden Label3, Label7, Text6 and Text7 keep the default font.
 const FontSpec fonts[] = {
-    {"Label8", &sansFace, 10.5, false, false},  {"Text1", &sansFace, 10.5, false, false},
-    {"Label9", &sansFace, 9, true, false},      {"Text2", &sansFace, 10.5, false, false},
-    {"Option1", &sansFace, 9, true, false},     {"Option2", &sansFace, 9, true, false},
-    {"Label12", &sansFace, 10.5, false, false}, {"Label13", &serifFace, 9, true, false},
-    {"Text10", &sansFace, 10.5, false, false},  {"Label1", &sansFace, 12, true, false},
-    {"Label10", &sansFace, 12, true, true},     {"Label6", &sansFace, 12, true, false},
-    {"Label5", &sansFace, 12, true, false},     {"Text4", &sansFace, 12, true, false},
-    {"Label4", &sansFace, 12, true, false},     {"Label2", &sansFace, 12, true, false},
-    {"Text3", &sansFace, 12, true, false},      {"Text5", &sansFace, 10.5, true, false},
-    {"Text8", &sansFace, 10.5, true, false},
+    {"Label8", &sansFaces, 10.5, false, false},  {"Text1", &sansFaces, 10.5, false, false},
+    {"Label9", &sansFaces, 9, true, false},      {"Text2", &sansFaces, 10.5, false, false},
+    {"Option1", &sansFaces, 9, true, false},     {"Option2", &sansFaces, 9, true, false},
+    {"Label12", &sansFaces, 10.5, false, false}, {"Label13", &serifFaces, 9, true, false},
+    {"Text10", &sansFaces, 10.5, false, false},  {"Label1", &sansFaces, 12, true, false},
+    {"Label10", &sansFaces, 12, true, true},     {"Label6", &sansFaces, 12, true, false},
+    {"Label5", &sansFaces, 12, true, false},     {"Text4", &sansFaces, 12, true, false},
+    {"Label4", &sansFaces, 12, true, false},     {"Label2", &sansFaces, 12, true, false},
+    {"Text3", &sansFaces, 12, true, false},      {"Text5", &sansFaces, 10.5, true, false},
+    {"Text8", &sansFaces, 10.5, true, false},
 };
 
 struct ColourSpec {
@@ -62,10 +82,15 @@ const ColourSpec colours[] = {
     {"Text8", QPalette::Base, Rgb{255, 0, 0}},
 };
 
+// Read as PNG outright: left to detect the format, Qt would first load every image-format
+// plugin (and libjpeg with one of them) to ask each whether it reads PNG.
 QIcon programIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 256})
-        icon.addFile(QStringLiteral(":/icons/qelvoran-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 24, 32, 48, 256}) {
+        QImageReader reader(QStringLiteral(":/icons/qelvoran-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
@@ -101,7 +126,7 @@ void MainWindow::applyFontsAndColours() {
     for (const FontSpec& spec : fonts) {
         auto* control = findChild<QWidget*>(QLatin1String(spec.control));
         QFont font = control->font();
-        font.setFamilies(*spec.face);
+        font.setFamilies(spec.faces());
         font.setPointSizeF(spec.points);
         font.setBold(spec.bold);
         font.setItalic(spec.italic);
