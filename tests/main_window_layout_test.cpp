@@ -276,6 +276,8 @@ void MainWindowLayoutTest::windowHasFixedSizeCaptionAndIcon() {
     QCOMPARE(window_->maximumSize(), client);
     QCOMPARE(window_->windowTitle(), QStringLiteral("Qelvoran"));
 
+    // The icon is set once the event loop runs, after the window's first appearance.
+    QTRY_VERIFY(!window_->windowIcon().isNull());
     QList<QSize> sizes = window_->windowIcon().availableSizes();
     std::sort(sizes.begin(), sizes.end(),
               [](const QSize& a, const QSize& b) { return a.width() < b.width(); });

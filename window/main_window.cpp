@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPalette>
 #include <QPixmap>
+#include <QTimer>
 
 #include <utility>
 
@@ -101,7 +102,9 @@ MainWindow::MainWindow(drill::DrillEngine engine, QWidget* parent)
       overflowReporter_([this](const QString& message) { showOverflowMessage(message); }) {
     ui.setupUi(this);
     setFixedSize(size());
-    setWindowIcon(programIcon());
+    // Decoding the five pictures (the 256-pixel one above all) and handing them to the window
+    // system would delay the window's first appearance; the icon is not needed before it.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
     applyFontsAndColours();
     connectHandlers();
     onLoad();
