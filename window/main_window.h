@@ -52,6 +52,7 @@ private:
 
     drill::DrillSettings readSettings() const;
     void drawAndShowProblem();
+    void revealVerdictAndDrawNext(QLineEdit* answerBox, QLineEdit* resultBox, int keyCode);
     void showProblem(const drill::Problem& problem);
     drill::ProblemTexts shownProblem() const;
     void applyVerdict(drill::Exercise exercise, const QLineEdit* answerBox, QLineEdit* scratchBox,

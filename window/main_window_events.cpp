@@ -97,27 +97,11 @@ void MainWindow::onText4FocusGained() {
 }
 
 void MainWindow::onText3KeyReleased(int keyCode) {
-    runHandler([this, keyCode] {
-        if (ui.Text3->text() != userText && keyCode != TextBox::enterKeyCode)
-            return;
-        engine_.reseed();
-        ui.Text3->setSelection(0, 100);
-        showProblem(engine_.generateProblem(readSettings()));
-        ui.Text5->show();
-    });
+    runHandler([this, keyCode] { revealVerdictAndDrawNext(ui.Text3, ui.Text5, keyCode); });
 }
 
 void MainWindow::onText4KeyReleased(int keyCode) {
-    runHandler([this, keyCode] {
-        if (ui.Text4->text() != userText && keyCode != TextBox::enterKeyCode)
-            return;
-        engine_.reseed();
-        ui.Text4->setSelection(0, 100);
-        // Read only when drawing: with an out-of-range setting, every other key released in
-        // the box would report the overflow again.
-        showProblem(engine_.generateProblem(readSettings()));
-        ui.Text8->show();
-    });
+    runHandler([this, keyCode] { revealVerdictAndDrawNext(ui.Text4, ui.Text8, keyCode); });
 }
 
 void MainWindow::onText3Changed() {
@@ -128,6 +112,19 @@ void MainWindow::onText3Changed() {
 void MainWindow::onText4Changed() {
     runHandler(
         [this] { applyVerdict(drill::Exercise::BlackRedCheck, ui.Text4, ui.Text6, ui.Text8); });
+}
+
+// Enter, or "USER" typed as the answer: the answer is selected so the next character replaces
+// it, and the result box shows the verdict on it while the labels show the next problem.
+void MainWindow::revealVerdictAndDrawNext(QLineEdit* answerBox, QLineEdit* resultBox, int keyCode) {
+    if (answerBox->text() != userText && keyCode != TextBox::enterKeyCode)
+        return;
+    engine_.reseed();
+    answerBox->setSelection(0, 100);
+    // Read only when drawing: with an out-of-range setting, every other key released in the
+    // box would report the overflow again.
+    showProblem(engine_.generateProblem(readSettings()));
+    resultBox->show();
 }
 
 drill::DrillSettings MainWindow::readSettings() const {
