@@ -5,11 +5,12 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    // The captions' face as the default face: every text box is laid out once in the default
-    // face before the window gives it its own, and the hidden boxes keep it, so a default
-    // that differs costs a second font file and its set-up before the window is shown.
+    // The settings' caption face and size as the default: every text box is laid out once in
+    // the default font before the window gives it its own, and the hidden boxes keep it, so a
+    // default that differs costs another font file or size to set up before the window shows.
     QFont font = QApplication::font();
     font.setFamilies({QStringLiteral("Noto Sans CJK SC")});
+    font.setPointSizeF(10.5);
     QApplication::setFont(font);
     MainWindow window;
     window.show();
