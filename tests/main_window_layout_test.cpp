@@ -242,12 +242,17 @@ void MainWindowLayoutTest::controlMatchesDesign() {
         QCOMPARE(font, QApplication::font(widget));
         return;
     }
-    // The design face is asked for where it is installed; elsewhere its simplified-Chinese
-    // stand-in is, and then the design face is not named at all.
-    const QString standIn = face.family == sans ? QStringLiteral("Noto Sans CJK SC")
-                                                : QStringLiteral("Noto Serif CJK SC");
-    QCOMPARE(font.families().value(0),
-             QFontDatabase::hasFamily(face.family) ? face.family : standIn);
+    // The design face is asked for where it is installed (under its Chinese or its Latin
+    // name); elsewhere its simplified-Chinese stand-in is, and the design face is not named.
+    const bool isSans = face.family == sans;
+    const QString latinName = isSans ? QStringLiteral("Microsoft YaHei") : QStringLiteral("SimSun");
+    const QString standIn =
+        isSans ? QStringLiteral("Noto Sans CJK SC") : QStringLiteral("Noto Serif CJK SC");
+    const QString requested = font.families().value(0);
+    if (QFontDatabase::hasFamily(face.family))
+        QVERIFY2(requested == face.family || requested == latinName, qPrintable(requested));
+    else
+        QCOMPARE(requested, standIn);
     QCOMPARE(font.pointSizeF(), face.points);
     QCOMPARE(font.bold(), face.bold);
     QCOMPARE(font.italic(), face.italic);
