@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QtTest>
@@ -46,6 +48,11 @@ private slots:
     void overflowIsReportedAndTheDrillGoesOn_data();
     void overflowIsReportedAndTheDrillGoesOn();
     void badSettingIsNotReportedAtEveryKeystroke();
+    void keyThatClosedTheMessageIsNotAnAnswer_data();
+    void keyThatClosedTheMessageIsNotAnAnswer();
+    void releaseWhosePressWentElsewhereIsNotTheBoxs();
+    void clickMeetingAnOverflowIsHandledBeforeTheMessage();
+    void failedOptionClickKeepsTheKOnScreen();
     void focusReturningToTheWindowDrawsNothing();
     void onlyFocusMovesBetweenControlsCountAsGained_data();
     void onlyFocusMovesBetweenControlsCountAsGained();
@@ -452,6 +459,130 @@ void MainWindowEventsTest::badSettingIsNotReportedAtEveryKeystroke() {
     QCOMPARE(overflowMessages.size(), 1);
     key(Qt::Key_Return);
     QCOMPARE(overflowMessages.size(), 2);
+}
+
+void MainWindowEventsTest::keyThatClosedTheMessageIsNotAnAnswer_data() {
+    QTest::addColumn<int>("closingKey");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    // The window manager takes F4 and closes the message.
+    QTest::newRow("Alt+F4") << int(Qt::Key_F4) << int(Qt::AltModifier);
+}
+
+// A message box closes on the key's press; the release then reaches the answer box, where
+// "USER" would make any release draw, overflow and bring the message back, forever.
+void MainWindowEventsTest::keyThatClosedTheMessageIsNotAnAnswer() {
+    QFETCH(int, closingKey);
+    QFETCH(int, modifiers);
+    const auto closing = Qt::Key(closingKey);
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    window->setOverflowReporter([&](const QString& message) {
+        overflowMessages << message;
+        QMessageBox box(QMessageBox::Warning, QString(), message, QMessageBox::Ok, window.get());
+        QTimer::singleShot(0, &box, [&] {
+            QTest::keyPress(&box, closing, mods);
+            box.close();
+        });
+        box.exec();
+    });
+    click(box("Text3"));
+    type("USER");
+    box("Text1")->setText("4e4");
+
+    key(Qt::Key_Shift);
+    QCOMPARE(overflowMessages.size(), 1);
+    QTest::keyRelease(box("Text3"), closing, mods);
+    settle();
+    QCOMPARE(overflowMessages.size(), 1);
+    QCOMPARE(box("Text3")->text(), QString("USER"));
+}
+
+void MainWindowEventsTest::releaseWhosePressWentElsewhereIsNotTheBoxs() {
+    queue(middle);
+    click(box("Text3"));
+    type("747");
+    const QStringList shown = problemOnDisplay();
+
+    // Enter chose an item of the answer box's own context menu.
+    std::unique_ptr<QMenu> menu(box("Text3")->createStandardContextMenu());
+    menu->popup(box("Text3")->mapToGlobal(QPoint(2, 2)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+    QTest::keyPress(menu.get(), Qt::Key_Return);
+    QTest::keyRelease(box("Text3"), Qt::Key_Return);
+    settle();
+    QCOMPARE(problemOnDisplay(), shown);
+    QVERIFY(!box("Text5")->isVisible());
+
+    // Tab pressed in Text2 moved the focus here, holding "USER": only the move draws.
+    box("Text3")->setText("USER");
+    click(box("Text2"));
+    queue(low);
+    QTest::keyPress(box("Text2"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box("Text3"));
+    QCOMPARE(caption("Label1"), QString("0015"));
+    queue(middle);
+    QTest::keyRelease(box("Text3"), Qt::Key_Tab);
+    settle();
+    QCOMPARE(caption("Label1"), QString("0015"));
+
+    // A key pressed and released here still counts.
+    key(Qt::Key_Shift);
+    QCOMPARE(caption("Label1"), QString("1508"));
+}
+
+// The message waits for the mouse button to come up: the click that clears the answer box is
+// part of the user's action, and a modal box open before the release would take it.
+void MainWindowEventsTest::clickMeetingAnOverflowIsHandledBeforeTheMessage() {
+    QString answerWhenReported = "(not reported)";
+    window->setOverflowReporter([&](const QString& message) {
+        overflowMessages << message;
+        answerWhenReported = box("Text3")->text();
+    });
+    box("Text3")->setText("77");
+    box("Text1")->setText("4e4");
+
+    // Through the window system, which tracks the buttons held.
+    QWindow* handle = window->windowHandle();
+    const QPoint at = box("Text3")->mapTo(window.get(), box("Text3")->rect().center());
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+    QCOMPARE(QApplication::focusWidget(), box("Text3"));
+    QVERIFY(overflowMessages.isEmpty());
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+    settle();
+    QCOMPARE(overflowMessages.size(), 1);
+    QCOMPARE(answerWhenReported, QString());
+}
+
+// With readings near the 16-bit limit, a draw under the larger K can overflow where the same
+// draw under the smaller one does not.
+void MainWindowEventsTest::failedOptionClickKeepsTheKOnScreen() {
+    click(box("Text1"));
+    type("27e3");
+    click(box("Text2"));
+    type("28e3");
+    const Station top{0.999f, 0.0f, 0.5f};
+    queue(top);
+    click(box("Text4"));
+    QCOMPARE(caption("Label1"), QString("27999"));
+
+    queue(top);
+    clickOption("Option2");
+    QCOMPARE(overflowMessages.size(), 1);
+    QCOMPARE(QApplication::focusWidget(), box("Text4"));
+
+    // The answer worked out with the K the option buttons show is right.
+    const int shownK = control<QRadioButton>("Option1")->isChecked() ? 4687 : 4787;
+    QVERIFY(control<QRadioButton>("Option1")->isChecked() !=
+            control<QRadioButton>("Option2")->isChecked());
+    const int answer = caption("Label1").toInt() + shownK - caption("Label6").toInt();
+    type(QString::number(answer));
+    const QString line = box("Text8")->text();
+    QVERIFY2(line.startsWith(QString("27999+%1 - ").arg(shownK)), qPrintable(line));
+    QVERIFY2(line.endsWith("正确"), qPrintable(line));
 }
 
 void MainWindowEventsTest::focusReturningToTheWindowDrawsNothing() {

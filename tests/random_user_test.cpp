@@ -207,6 +207,7 @@ private:
     std::uint64_t reseeds = 0;
     int overflowReports = 0;
     int staffConstant = 4687;
+    int staffConstantBefore = 4687; // at the start of the action
     int actionNumber = 0;
     QWidget* focusBefore = nullptr;
     QWidget* enterPressedIn = nullptr;
@@ -610,6 +611,10 @@ std::optional<Failure> RandomUserTest::checkAfterAction(const ProblemOnDisplay& 
                                                         int reseedsInAction, int reportsInAction) {
     if (!window->isVisible())
         return Failure{"the window is gone"};
+    // A K chosen by an action whose drawing failed does not stick: the problem on display was
+    // drawn with the K before.
+    if (reportsInAction > 0)
+        staffConstant = staffConstantBefore;
 
     const ProblemOnDisplay shown = problemOnDisplay();
     const bool changed = shown != before;
@@ -719,6 +724,7 @@ void RandomUserTest::randomUserKeepsTheWindowConsistent() {
         const int reportsBefore = overflowReports;
         focusBefore = QApplication::focusWidget();
         enterPressedIn = nullptr;
+        staffConstantBefore = staffConstant;
 
         std::optional<Failure> failure;
         QString action;

@@ -1,4 +1,5 @@
 #include "main_window.h"
+#include "key_repeat.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -113,6 +114,7 @@ MainWindow::MainWindow(drill::DrillEngine engine, QWidget* parent)
     // system would delay the window's first appearance; the icon is not needed before it.
     QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
     applyFontsAndColours();
+    requestDetectableAutoRepeat();
     connectHandlers();
     onLoad();
     ui.Text1->setFocus();

@@ -50,6 +50,7 @@ private:
     void onText3Changed();
     void onText4Changed();
 
+    void chooseStaffConstant(drill::Int16 staffConstant);
     drill::DrillSettings readSettings() const;
     void drawAndShowProblem();
     void revealVerdictAndDrawNext(QLineEdit* answerBox, QLineEdit* resultBox, int keyCode);
@@ -67,6 +68,7 @@ private:
     // and is reported once the user's action has been handled.
     void runHandler(const std::function<void()>& steps);
     void queueOverflowReport();
+    void reportOverflow();
     void showOverflowMessage(const QString& message);
 
     Ui::MainWindow ui;

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -12,6 +13,38 @@ const QString overflowMessage = QStringLiteral("溢出：数值超出 -32768～3
 
 std::string utf8(const QLineEdit* box) { return box->text().toStdString(); }
 std::string utf8(const QLabel* label) { return label->text().toStdString(); }
+
+// Runs a step once no mouse button is held any more, after the event that lets go of the last
+// one has been handled.
+class AfterMouseButtons : public QObject {
+public:
+    AfterMouseButtons(QObject* context, std::function<void()> step)
+        : context_(context), step_(std::move(step)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+            if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+                qApp->removeEventFilter(this);
+                QMetaObject::invokeMethod(context_, step_, Qt::QueuedConnection);
+                deleteLater();
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QObject* context_;
+    std::function<void()> step_;
+};
 
 } // namespace
 
@@ -45,17 +78,11 @@ void MainWindow::onLoad() {
 }
 
 void MainWindow::onOption1Click() {
-    runHandler([this] {
-        engine_.setStaffConstant(4687);
-        moveFocusTo(ui.Text4);
-    });
+    runHandler([this] { chooseStaffConstant(4687); });
 }
 
 void MainWindow::onOption2Click() {
-    runHandler([this] {
-        engine_.setStaffConstant(4787);
-        moveFocusTo(ui.Text4);
-    });
+    runHandler([this] { chooseStaffConstant(4787); });
 }
 
 void MainWindow::onText1Click() {
@@ -112,6 +139,21 @@ void MainWindow::onText3Changed() {
 void MainWindow::onText4Changed() {
     runHandler(
         [this] { applyVerdict(drill::Exercise::BlackRedCheck, ui.Text4, ui.Text6, ui.Text8); });
+}
+
+// The focus moving to Text4 draws a problem with the new K. When that drawing fails, K and the
+// selected option go back to what they were, so that the K on screen is the one the problem on
+// display was drawn with.
+void MainWindow::chooseStaffConstant(drill::Int16 staffConstant) {
+    const drill::Int16 before = engine_.staffConstant();
+    engine_.setStaffConstant(staffConstant);
+    try {
+        moveFocusTo(ui.Text4);
+    } catch (const drill::OverflowError&) {
+        engine_.setStaffConstant(before);
+        (before == 4687 ? ui.Option1 : ui.Option2)->setChecked(true);
+        throw;
+    }
 }
 
 // Enter, or "USER" typed as the answer: the answer is selected so the next character replaces
@@ -198,13 +240,18 @@ void MainWindow::queueOverflowReport() {
     overflowReportQueued_ = true;
     // Shown once the user's action has been handled: a modal box opened inside a focus change
     // would swallow the mouse button that caused it.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            overflowReportQueued_ = false;
-            overflowReporter_(overflowMessage);
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &MainWindow::reportOverflow, Qt::QueuedConnection);
+}
+
+void MainWindow::reportOverflow() {
+    // A mouse press that moved the focus is not a whole click yet: its release, and the click
+    // handling that comes with it, would go to the message box instead.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        new AfterMouseButtons(this, [this] { reportOverflow(); });
+        return;
+    }
+    overflowReportQueued_ = false;
+    overflowReporter_(overflowMessage);
 }
 
 void MainWindow::showOverflowMessage(const QString& message) {

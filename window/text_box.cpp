@@ -10,6 +10,14 @@ bool isEnter(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
+// The physical key where the platform names it: with Shift let go first, the press of "!" is
+// released as "1". Where it does not (scan code 0), the key itself.
+quint64 physicalKey(const QKeyEvent* event) {
+    if (event->nativeScanCode() != 0)
+        return quint64{event->nativeScanCode()} << 32;
+    return static_cast<quint32>(event->key());
+}
+
 } // namespace
 
 bool TextBox::isFocusGained(Qt::FocusReason reason) {
@@ -32,6 +40,8 @@ void TextBox::focusInEvent(QFocusEvent* event) {
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
+    // The keys held now will be released elsewhere, or here after their press went elsewhere.
+    keysDown_.clear();
     // QLineEdit drops the selection when the focus leaves.
     const int start = selectionStart();
     const int length = selectionLength();
@@ -41,6 +51,7 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
+    keysDown_.insert(physicalKey(event));
     if (isEnter(event)) {
         event->accept(); // discarded: no character, no returnPressed, nothing for the window
         return;
@@ -50,8 +61,13 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 
 void TextBox::keyReleaseEvent(QKeyEvent* event) {
     QLineEdit::keyReleaseEvent(event);
-    // A key held down repeats its press, but is released once.
+    // A key held down repeats its press, but is released once: where the platform repeats in
+    // the client, the repeats come marked; on X11 the window asks the server for one release.
     if (event->isAutoRepeat())
+        return;
+    // A release whose press went to a message box, a menu or another control (the focus came
+    // here in between) is not a key of this box.
+    if (!keysDown_.remove(physicalKey(event)))
         return;
     emit keyReleased(isEnter(event) ? enterKeyCode : event->key());
 }

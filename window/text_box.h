@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QSet>
 
 // A line edit that reports the events the drill reacts to, in the drill's own terms: focus
 // gained only when the focus moves here from another control of the window, a click, and the
-// key code of a released key (13 for either Enter key). The Enter character is discarded.
+// key code of a released key (13 for either Enter key) whose press this box received too. The
+// Enter character is discarded.
 class TextBox : public QLineEdit {
     Q_OBJECT
 
@@ -36,4 +38,6 @@ protected:
 
 private:
     bool keepsSelection_ = false;
+    // The keys pressed while this box had the focus and not yet released.
+    QSet<quint64> keysDown_;
 };

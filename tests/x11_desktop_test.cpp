@@ -1,0 +1,281 @@
+// The real window on a real X server with a window manager (run by tests/on-x-desktop), driven
+// with xdotool as a user's keyboard and mouse would: keys held long enough for the server to
+// repeat them, and the overflow message closed by keys and by the mouse. Offscreen tests cannot
+// see either: the server's auto-repeat, and which window a key's release reaches once a modal
+// box has come and gone.
+
+#include "window/main_window.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+#include <chrono>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// Runs xdotool and waits for it; the events it sends are then queued at the server.
+void xdotool(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+        qFatal("xdotool %s failed: %s", qPrintable(arguments.join(' ')),
+               process.readAllStandardError().constData());
+}
+
+void moveMouseTo(const QWidget* target) {
+    const QPoint at = target->mapToGlobal(target->rect().center());
+    xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
+}
+
+// Counts the releases of one key that reach a control, whether or not marked as repeats.
+class ReleaseCounter : public QObject {
+public:
+    ReleaseCounter(QWidget* control, int key) : control_(control), key_(key) {
+        control_->installEventFilter(this);
+    }
+    ~ReleaseCounter() override { control_->removeEventFilter(this); }
+
+    int releases = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == key_)
+            ++releases;
+        return false;
+    }
+
+private:
+    QWidget* control_;
+    int key_;
+};
+
+// The user at the overflow message: counts the messages shown, keeps what the answer box held
+// when each showed, and closes each the given way once it is active. It acts from inside the
+// message's own event loop, since the test's code waits outside it.
+class MessageUser : public QObject {
+public:
+    // Closed by a key ("Return", "alt+F4" as xdotool names them) or by "mouse" on its button.
+    MessageUser(const QLineEdit* answerBox, QString closeWith)
+        : answerBox_(answerBox), closeWith_(std::move(closeWith)) {
+        qApp->installEventFilter(this);
+    }
+    ~MessageUser() override { qApp->removeEventFilter(this); }
+
+    int shown = 0;
+    QString answerWhenShown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* message = qobject_cast<QMessageBox*>(watched);
+        if (message && event->type() == QEvent::Show) {
+            ++shown;
+            answerWhenShown = answerBox_->text();
+            QTimer::singleShot(50, message, [this, message] { closeOnceActive(message); });
+        }
+        return false;
+    }
+
+private:
+    void closeOnceActive(QMessageBox* message) {
+        if (!message->isActiveWindow()) {
+            QTimer::singleShot(50, message, [this, message] { closeOnceActive(message); });
+            return;
+        }
+        // A message that keeps coming back is closed outright, so that the test can end.
+        if (shown > 3) {
+            message->close();
+            return;
+        }
+        // Held as long as a person would: the release comes once the message has reacted.
+        const bool mouse = closeWith_ == QLatin1String("mouse");
+        if (mouse)
+            moveMouseTo(message->button(QMessageBox::Ok));
+        xdotool({mouse ? "mousedown" : "keydown", mouse ? "1" : closeWith_});
+        QTest::qWait(150);
+        xdotool({mouse ? "mouseup" : "keyup", mouse ? "1" : closeWith_});
+    }
+
+    const QLineEdit* answerBox_;
+    QString closeWith_;
+};
+
+} // namespace
+
+class X11DesktopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void heldEnterDrawsOneProblem_data();
+    void heldEnterDrawsOneProblem();
+    void heldDigitStillRepeats();
+    void overflowMessageClosesForGood_data();
+    void overflowMessageClosesForGood();
+    void slowClickMeetingAnOverflowStillClearsTheAnswer();
+
+private:
+    QLineEdit* box(const char* name) const {
+        auto* found = window->findChild<QLineEdit*>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    void click(QWidget* target);
+
+    std::shared_ptr<int> draws;
+    std::unique_ptr<MainWindow> window;
+};
+
+void X11DesktopTest::initTestCase() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QFAIL("needs an X server: run it with tests/on-x-desktop");
+}
+
+void X11DesktopTest::init() {
+    draws = std::make_shared<int>(0);
+    // The engine reseeds from its clock once for every problem it draws.
+    auto countingClock = [draws = draws]() -> std::uint64_t {
+        ++*draws;
+        return std::chrono::steady_clock::now().time_since_epoch().count();
+    };
+    window = std::make_unique<MainWindow>(drill::DrillEngine(nullptr, countingClock));
+    *draws = 0; // the engine's first seeding
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), box("Text1"));
+}
+
+void X11DesktopTest::cleanup() {
+    // A box left open by a failed check would block the next test.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        modal->close();
+    window.reset();
+}
+
+void X11DesktopTest::click(QWidget* target) {
+    moveMouseTo(target);
+    xdotool({"click", "1"});
+}
+
+void X11DesktopTest::heldEnterDrawsOneProblem_data() {
+    QTest::addColumn<QString>("answerBox");
+    QTest::addColumn<QString>("resultBox");
+    QTest::addColumn<QString>("enterKey");
+    QTest::addColumn<int>("qtKey");
+    QTest::newRow("Enter in Text3") << "Text3"
+                                    << "Text5"
+                                    << "Return" << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter in Text4") << "Text4"
+                                           << "Text8"
+                                           << "KP_Enter" << int(Qt::Key_Enter);
+}
+
+// The server repeats a held key about 25 times a second after 660 ms.
+void X11DesktopTest::heldEnterDrawsOneProblem() {
+    QFETCH(QString, answerBox);
+    QFETCH(QString, resultBox);
+    QFETCH(QString, enterKey);
+    QFETCH(int, qtKey);
+    QLineEdit* answer = box(qPrintable(answerBox));
+    click(answer);
+    QTRY_COMPARE(QApplication::focusWidget(), answer);
+    QCOMPARE(*draws, 1);
+    xdotool({"type", "12"});
+    QTRY_COMPARE(answer->text(), QString("12"));
+
+    ReleaseCounter counter(answer, qtKey);
+    xdotool({"keydown", enterKey});
+    QTest::qWait(2500);
+    xdotool({"keyup", enterKey});
+    QTest::qWait(300);
+
+    // The server reports the held key as released once, not once per repeat.
+    QCOMPARE(counter.releases, 1);
+    QCOMPARE(*draws, 2);
+    QVERIFY(box(qPrintable(resultBox))->isVisible());
+    QCOMPARE(answer->selectedText(), QString("12"));
+}
+
+void X11DesktopTest::heldDigitStillRepeats() {
+    click(box("Text3"));
+    QTRY_COMPARE(QApplication::focusWidget(), box("Text3"));
+    xdotool({"keydown", "7"});
+    QTest::qWait(1500);
+    xdotool({"keyup", "7"});
+    // Text3 takes five characters.
+    QTRY_COMPARE(box("Text3")->text(), QString("77777"));
+    QCOMPARE(*draws, 1);
+}
+
+void X11DesktopTest::overflowMessageClosesForGood_data() {
+    QTest::addColumn<QString>("closeWith");
+    QTest::newRow("Enter") << "Return";
+    QTest::newRow("keypad Enter") << "KP_Enter";
+    QTest::newRow("Space") << "space";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("Alt+F4") << "alt+F4";
+    QTest::newRow("mouse") << "mouse";
+}
+
+// Each way of closing the message leaves it closed: the key's release, which reaches the answer
+// box once the box is gone, is not a key of the answer box.
+void X11DesktopTest::overflowMessageClosesForGood() {
+    QFETCH(QString, closeWith);
+    {
+        // The message comes from entering the answer box.
+        MessageUser user(box("Text3"), closeWith);
+        box("Text1")->setText("4e4");
+        click(box("Text3"));
+        QTRY_VERIFY(user.shown > 0 && !QApplication::activeModalWidget());
+        QTest::qWait(700);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY2(user.shown == 1, qPrintable(QString("%1 messages").arg(user.shown)));
+    }
+    {
+        // "USER" in the answer box makes any key released there draw, and so overflow again.
+        box("Text1")->setText("15");
+        box("Text3")->setText("9");
+        click(box("Text3"));
+        QTRY_COMPARE(box("Text3")->text(), QString());
+        MessageUser user(box("Text3"), closeWith);
+        box("Text1")->setText("4e4");
+        box("Text3")->setText("USER");
+        xdotool({"key", "Right"});
+        QTRY_VERIFY(user.shown > 0 && !QApplication::activeModalWidget());
+        QTest::qWait(700);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY2(user.shown == 1, qPrintable(QString("%1 messages after USER").arg(user.shown)));
+    }
+    QVERIFY(window->isVisible());
+}
+
+void X11DesktopTest::slowClickMeetingAnOverflowStillClearsTheAnswer() {
+    MessageUser user(box("Text3"), "Return");
+    box("Text3")->setText("77");
+    box("Text1")->setText("4e4");
+
+    moveMouseTo(box("Text3"));
+    xdotool({"mousedown", "1"});
+    QTest::qWait(150);
+    xdotool({"mouseup", "1"});
+    QTRY_VERIFY(user.shown > 0 && !QApplication::activeModalWidget());
+    QTest::qWait(300);
+    // The click was handled before the message showed.
+    QCOMPARE(user.answerWhenShown, QString());
+    QCOMPARE(box("Text3")->text(), QString());
+    QCOMPARE(user.shown, 1);
+}
+
+QTEST_MAIN(X11DesktopTest)
+#include "x11_desktop_test.moc"
