@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Qelvoran developers
+// SPDX-License-Identifier: MIT
+
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -5,6 +8,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Lets the desktop match the window to its desktop entry (the app id under Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral(QELVORAN_APP_ID));
     // The settings' caption face and size as the default: every text box is laid out once in
     // the default font before the window gives it its own, and the hidden boxes keep it, so a
     // default that differs costs another font file or size to set up before the window shows.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Qelvoran developers
+// SPDX-License-Identifier: MIT
+
 // Throughput of the drill's two hot paths: drawing a problem with its display texts, and
 // checking a typed answer. Both run on the user-interface thread at every Enter and every
 // keystroke, so each must stay far below a frame.

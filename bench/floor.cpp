@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Qelvoran developers
+// SPDX-License-Identifier: MIT
+
 // The floor that the program's start-up and memory are measured against: the least a Qt
 // window of the program's size can do while still showing simplified-Chinese text, so the
 // comparison charges the program only for what it adds.

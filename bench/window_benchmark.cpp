@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Qelvoran developers
+// SPDX-License-Identifier: MIT
+
 // Time the real window takes to handle the user's two frequent actions in an answer box: a
 // typed digit (change handling: check and result line) and Enter (draw and show). The user
 // alternates them, so they are timed alternately, each from the state the other leaves: a digit

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Qelvoran developers
+// SPDX-License-Identifier: MIT
+
 // checkAnswer with arbitrary typed and shown texts. Input: one byte whose lowest bit picks the
 // exercise, K as a little-endian Int16, then the first, second and red readings, the two
 // expected answers and the typed answer, separated by newlines (the answer keeps the rest).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Qelvoran developers
+// SPDX-License-Identifier: MIT
+
 // generateProblem and problemTexts with settings, K and fractions from the input: readingMin,
 // readingMax, tolerance and K as little-endian Int16, then three bytes for each fraction k/2^24
 // in drawing order. Checked against the drawing worked out in 64-bit integers.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Qelvoran developers
+// SPDX-License-Identifier: MIT
+
 // parseNumber on arbitrary bytes, against a reference reading: a hand-written matcher finds
 // the longest leading decimal literal and std::from_chars reads it.
 #include "drill/numeric_text.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Qelvoran developers
+// SPDX-License-Identifier: MIT
+
 // readSettings on three arbitrary texts (the input split at its first two newlines): it returns
 // or raises OverflowError, and each field is the text's number rounded to an Int16.
 #include "drill/drill_engine.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Qelvoran developers
+// SPDX-License-Identifier: MIT
+
 // A random user at the real window: thousands of clicks and keystrokes chosen from a seed, and
 // after each one the checks a user relies on. The seed comes from QELVORAN_SEED (a fixed one
 // otherwise) and the number of actions from QELVORAN_ACTIONS; both are printed, and a failure

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Qelvoran developers
+// SPDX-License-Identifier: MIT
+
 // The real window on a real X server with a window manager (run by tests/on-x-desktop), driven
 // with xdotool as a user's keyboard and mouse would: keys held long enough for the server to
 // repeat them, and the overflow message closed by keys and by the mouse. Offscreen tests cannot

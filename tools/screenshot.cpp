@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Qelvoran developers
+// SPDX-License-Identifier: MIT
+
 // Saves a picture of the main window as the user first sees it. Run it on the offscreen
 // platform; QT_SCALE_FACTOR=2 gives a picture at twice the size.
 //

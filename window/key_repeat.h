@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Qelvoran developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Asks the window system to report a held key as one press repeated and one release. On X11 the

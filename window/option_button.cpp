@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Qelvoran developers
+// SPDX-License-Identifier: MIT
+
 #include "option_button.h"
 
 #include <QKeyEvent>
