@@ -5,6 +5,7 @@
 
 #include "drill/answer_check.h"
 #include "drill/drill_engine.h"
+#include "nested_handlers.h"
 #include "ui_main_window.h"
 
 #include <QColor>
@@ -62,14 +63,10 @@ private:
     void applyVerdict(drill::Exercise exercise, const QLineEdit* answerBox, QLineEdit* scratchBox,
                       QLineEdit* resultBox);
 
-    // Steps that run another box's handler at once, nested; they stop this handler too when
-    // the nested one failed.
-    void setText(QLineEdit* box, const QString& text);
-    void moveFocusTo(QWidget* control);
+    // Steps that start another box's handler at once, nested inside the running one.
+    void setTextAndRunItsHandler(TextBox* box, const QString& text);
+    void moveFocusAndRunItsHandler(QWidget* control);
 
-    // Runs one handler's steps; an overflow stops them, and every handler they are nested in,
-    // and is reported once the user's action has been handled.
-    void runHandler(const std::function<void()>& steps);
     void queueOverflowReport();
     void reportOverflow();
     void showOverflowMessage(const QString& message);
@@ -77,7 +74,6 @@ private:
     Ui::MainWindow ui;
     drill::DrillEngine engine_;
     OverflowReporter overflowReporter_;
-    int handlerDepth_ = 0;
-    bool overflowInAction_ = false;
+    NestedHandlers handlers_{[this] { queueOverflowReport(); }};
     bool overflowReportQueued_ = false;
 };

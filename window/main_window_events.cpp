@@ -77,70 +77,70 @@ void MainWindow::setOverflowReporter(OverflowReporter reporter) {
 }
 
 void MainWindow::onLoad() {
-    runHandler([this] { engine_.setStaffConstant(ui.Option1->isChecked() ? 4687 : 4787); });
+    handlers_.run([this] { engine_.setStaffConstant(ui.Option1->isChecked() ? 4687 : 4787); });
 }
 
 void MainWindow::onOption1Click() {
-    runHandler([this] { chooseStaffConstant(4687); });
+    handlers_.run([this] { chooseStaffConstant(4687); });
 }
 
 void MainWindow::onOption2Click() {
-    runHandler([this] { chooseStaffConstant(4787); });
+    handlers_.run([this] { chooseStaffConstant(4787); });
 }
 
 void MainWindow::onText1Click() {
-    runHandler([this] { ui.Text1->setSelection(0, 100); });
+    handlers_.run([this] { ui.Text1->setSelection(0, 100); });
 }
 
 void MainWindow::onText2Click() {
-    runHandler([this] { ui.Text2->setSelection(0, 100); });
+    handlers_.run([this] { ui.Text2->setSelection(0, 100); });
 }
 
 void MainWindow::onText10Click() {
-    runHandler([this] { ui.Text10->setSelection(0, 100); });
+    handlers_.run([this] { ui.Text10->setSelection(0, 100); });
 }
 
 void MainWindow::onText3Click() {
-    runHandler([this] { setText(ui.Text3, QString()); });
+    handlers_.run([this] { setTextAndRunItsHandler(ui.Text3, QString()); });
 }
 
 void MainWindow::onText4Click() {
-    runHandler([this] { setText(ui.Text4, QString()); });
+    handlers_.run([this] { setTextAndRunItsHandler(ui.Text4, QString()); });
 }
 
 void MainWindow::onText3FocusGained() {
-    runHandler([this] {
+    handlers_.run([this] {
         ui.Label6->hide();
         ui.Label2->show();
-        setText(ui.Text4, QString());
+        setTextAndRunItsHandler(ui.Text4, QString());
         drawAndShowProblem();
     });
 }
 
 void MainWindow::onText4FocusGained() {
-    runHandler([this] {
+    handlers_.run([this] {
         ui.Label6->show();
         ui.Label2->hide();
-        setText(ui.Text3, QString());
+        setTextAndRunItsHandler(ui.Text3, QString());
         drawAndShowProblem();
     });
 }
 
 void MainWindow::onText3KeyReleased(int keyCode) {
-    runHandler([this, keyCode] { revealVerdictAndDrawNext(ui.Text3, ui.Text5, keyCode); });
+    handlers_.run([this, keyCode] { revealVerdictAndDrawNext(ui.Text3, ui.Text5, keyCode); });
 }
 
 void MainWindow::onText4KeyReleased(int keyCode) {
-    runHandler([this, keyCode] { revealVerdictAndDrawNext(ui.Text4, ui.Text8, keyCode); });
+    handlers_.run([this, keyCode] { revealVerdictAndDrawNext(ui.Text4, ui.Text8, keyCode); });
 }
 
 void MainWindow::onText3Changed() {
-    runHandler(
+    handlers_.run(
         [this] { applyVerdict(drill::Exercise::HeightDifference, ui.Text3, ui.Text7, ui.Text5); });
 }
 
 void MainWindow::onText4Changed() {
-    runHandler(
+    handlers_.run(
         [this] { applyVerdict(drill::Exercise::BlackRedCheck, ui.Text4, ui.Text6, ui.Text8); });
 }
 
@@ -151,7 +151,7 @@ void MainWindow::chooseStaffConstant(drill::Int16 staffConstant) {
     const drill::Int16 before = engine_.staffConstant();
     engine_.setStaffConstant(staffConstant);
     try {
-        moveFocusTo(ui.Text4);
+        moveFocusAndRunItsHandler(ui.Text4);
     } catch (const drill::OverflowError&) {
         engine_.setStaffConstant(before);
         (before == 4687 ? ui.Option1 : ui.Option2)->setChecked(true);
@@ -208,41 +208,27 @@ void MainWindow::applyVerdict(drill::Exercise exercise, const QLineEdit* answerB
     resultBox->setText(QString::fromStdString(verdict.resultLine));
 }
 
-void MainWindow::setText(QLineEdit* box, const QString& text) {
-    // Setting the text a box already holds counts as a change too, so that its change handling
-    // always runs (QLineEdit itself reports only real changes).
-    if (box->text() == text)
-        emit box->textChanged(text);
-    else
-        box->setText(text);
-    if (overflowInAction_)
-        throw drill::OverflowError{};
+void MainWindow::setTextAndRunItsHandler(TextBox* box, const QString& text) {
+    handlers_.runNested([box, &text] {
+        // Setting the text a box already holds counts as a change too, so that its change
+        // handling always runs (QLineEdit itself reports only real changes).
+        if (box->text() == text)
+            emit box->textChanged(text);
+        else
+            box->setText(text);
+    });
 }
 
-void MainWindow::moveFocusTo(QWidget* control) {
-    control->setFocus();
-    if (overflowInAction_)
-        throw drill::OverflowError{};
+void MainWindow::moveFocusAndRunItsHandler(QWidget* control) {
+    handlers_.runNested([control] { control->setFocus(); });
 }
 
-void MainWindow::runHandler(const std::function<void()>& steps) {
-    ++handlerDepth_;
-    try {
-        steps();
-    } catch (const drill::OverflowError&) {
-        overflowInAction_ = true;
-        queueOverflowReport();
-    }
-    if (--handlerDepth_ == 0)
-        overflowInAction_ = false;
-}
-
+// Shown once the user's action has been handled: a modal box opened inside a focus change would
+// swallow the mouse button that caused it. Actions that fail before it shows share one message.
 void MainWindow::queueOverflowReport() {
     if (overflowReportQueued_)
         return;
     overflowReportQueued_ = true;
-    // Shown once the user's action has been handled: a modal box opened inside a focus change
-    // would swallow the mouse button that caused it.
     QMetaObject::invokeMethod(this, &MainWindow::reportOverflow, Qt::QueuedConnection);
 }
 
