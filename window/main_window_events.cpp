@@ -209,14 +209,7 @@ void MainWindow::applyVerdict(drill::Exercise exercise, const QLineEdit* answerB
 }
 
 void MainWindow::setTextAndRunItsHandler(TextBox* box, const QString& text) {
-    handlers_.runNested([box, &text] {
-        // Setting the text a box already holds counts as a change too, so that its change
-        // handling always runs (QLineEdit itself reports only real changes).
-        if (box->text() == text)
-            emit box->textChanged(text);
-        else
-            box->setText(text);
-    });
+    handlers_.runNested([box, &text] { box->setTextReportingChange(text); });
 }
 
 void MainWindow::moveFocusAndRunItsHandler(QWidget* control) {

@@ -36,6 +36,13 @@ bool TextBox::isFocusGained(Qt::FocusReason reason) {
     }
 }
 
+void TextBox::setTextReportingChange(const QString& text) {
+    if (this->text() == text)
+        emit textChanged(text);
+    else
+        setText(text);
+}
+
 void TextBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (isFocusGained(event->reason()))

@@ -18,6 +18,10 @@ public:
 
     static constexpr int enterKeyCode = 13;
 
+    // Sets the text and reports it as changed even when the box already holds it, so that its
+    // change handling always runs (QLineEdit reports only real changes).
+    void setTextReportingChange(const QString& text);
+
     // Whether the selection survives the focus leaving the box, so that a typed character
     // still replaces it when the focus comes back.
     void setKeepsSelection(bool keeps) { keepsSelection_ = keeps; }
