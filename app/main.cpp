@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Qelvoran developers
 // SPDX-License-Identifier: MIT
 
+#include "window/faces.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -14,7 +15,7 @@ int main(int argc, char* argv[]) {
     // the default font before the window gives it its own, and the hidden boxes keep it, so a
     // default that differs costs another font file or size to set up before the window shows.
     QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("Noto Sans CJK SC")});
+    font.setFamilies({captionStandInFace()});
     font.setPointSizeF(10.5);
     QApplication::setFont(font);
     MainWindow window;

@@ -13,6 +13,10 @@
 
 namespace drill {
 
+// K of the two staffs of a pair: where each one's red face starts, in millimetres.
+inline constexpr Int16 firstStaffConstant = 4687;
+inline constexpr Int16 secondStaffConstant = 4787;
+
 // Read afresh from the three setting boxes for every problem.
 struct DrillSettings {
     Int16 readingMin;

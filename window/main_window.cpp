@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "main_window.h"
+#include "faces.h"
 #include "key_repeat.h"
 
 #include <QFont>
@@ -34,9 +35,8 @@ QStringList installedFaces(const QString& design, const QString& latinName,
 }
 
 const QStringList& sansFaces() {
-    static const QStringList faces =
-        installedFaces(QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei"),
-                       QStringLiteral("Noto Sans CJK SC"));
+    static const QStringList faces = installedFaces(
+        QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei"), captionStandInFace());
     return faces;
 }
 

@@ -57,7 +57,7 @@ private:
     void chooseStaffConstant(drill::Int16 staffConstant);
     drill::DrillSettings readSettings() const;
     void drawAndShowProblem();
-    void revealVerdictAndDrawNext(QLineEdit* answerBox, QLineEdit* resultBox, int keyCode);
+    void revealVerdictAndDrawNext(TextBox* answerBox, QLineEdit* resultBox, int keyCode);
     void showProblem(const drill::Problem& problem);
     drill::ProblemTexts shownProblem() const;
     void applyVerdict(drill::Exercise exercise, const QLineEdit* answerBox, QLineEdit* scratchBox,

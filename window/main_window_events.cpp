@@ -77,27 +77,30 @@ void MainWindow::setOverflowReporter(OverflowReporter reporter) {
 }
 
 void MainWindow::onLoad() {
-    handlers_.run([this] { engine_.setStaffConstant(ui.Option1->isChecked() ? 4687 : 4787); });
+    handlers_.run([this] {
+        engine_.setStaffConstant(ui.Option1->isChecked() ? drill::firstStaffConstant
+                                                         : drill::secondStaffConstant);
+    });
 }
 
 void MainWindow::onOption1Click() {
-    handlers_.run([this] { chooseStaffConstant(4687); });
+    handlers_.run([this] { chooseStaffConstant(drill::firstStaffConstant); });
 }
 
 void MainWindow::onOption2Click() {
-    handlers_.run([this] { chooseStaffConstant(4787); });
+    handlers_.run([this] { chooseStaffConstant(drill::secondStaffConstant); });
 }
 
 void MainWindow::onText1Click() {
-    handlers_.run([this] { ui.Text1->setSelection(0, 100); });
+    handlers_.run([this] { ui.Text1->selectWholeText(); });
 }
 
 void MainWindow::onText2Click() {
-    handlers_.run([this] { ui.Text2->setSelection(0, 100); });
+    handlers_.run([this] { ui.Text2->selectWholeText(); });
 }
 
 void MainWindow::onText10Click() {
-    handlers_.run([this] { ui.Text10->setSelection(0, 100); });
+    handlers_.run([this] { ui.Text10->selectWholeText(); });
 }
 
 void MainWindow::onText3Click() {
@@ -154,18 +157,18 @@ void MainWindow::chooseStaffConstant(drill::Int16 staffConstant) {
         moveFocusAndRunItsHandler(ui.Text4);
     } catch (const drill::OverflowError&) {
         engine_.setStaffConstant(before);
-        (before == 4687 ? ui.Option1 : ui.Option2)->setChecked(true);
+        (before == drill::firstStaffConstant ? ui.Option1 : ui.Option2)->setChecked(true);
         throw;
     }
 }
 
 // Enter, or "USER" typed as the answer: the answer is selected so the next character replaces
 // it, and the result box shows the verdict on it while the labels show the next problem.
-void MainWindow::revealVerdictAndDrawNext(QLineEdit* answerBox, QLineEdit* resultBox, int keyCode) {
+void MainWindow::revealVerdictAndDrawNext(TextBox* answerBox, QLineEdit* resultBox, int keyCode) {
     if (answerBox->text() != userText && keyCode != TextBox::enterKeyCode)
         return;
     engine_.reseed();
-    answerBox->setSelection(0, 100);
+    answerBox->selectWholeText();
     // Read only when drawing: with an out-of-range setting, every other key released in the
     // box would report the overflow again.
     showProblem(engine_.generateProblem(readSettings()));

@@ -18,6 +18,11 @@ public:
 
     static constexpr int enterKeyCode = 13;
 
+    // Selects from the start for more characters than any box holds, that is the whole text,
+    // with the cursor at its end.
+    void selectWholeText() { setSelection(0, wholeTextLength); }
+    static constexpr int wholeTextLength = 100;
+
     // Sets the text and reports it as changed even when the box already holds it, so that its
     // change handling always runs (QLineEdit reports only real changes).
     void setTextReportingChange(const QString& text);
