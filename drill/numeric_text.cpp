@@ -83,8 +83,9 @@ Real parseNumber(std::string_view text) {
         }
     }
 
-    // Every number the drill itself writes is a short run of digits: read it directly. Up to
-    // 15 digits the value is below 2^53, so the double is exact, as from_chars would give it.
+    // Every number the drill itself writes is a short run of digits, and each check reads three:
+    // read them directly, at a fraction of from_chars's cost. Up to 15 digits the value is below
+    // 2^53, so the double is exact, as from_chars would give it.
     if (numberEnd == integralEnd && integralDigits <= 15) {
         std::uint64_t digits = 0;
         for (std::size_t i = mantissaStart; i < integralEnd; ++i)

@@ -3,6 +3,7 @@
 
 #include "window/main_window.h"
 #include "window/text_box.h"
+#include "window_driver.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,7 +11,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <cmath>
@@ -29,7 +29,7 @@ const Station low{0.0f, 0.0f, 0.0f};
 
 } // namespace
 
-class MainWindowEventsTest : public QObject {
+class MainWindowEventsTest : public QObject, protected WindowDriver {
     Q_OBJECT
 
 private slots:
@@ -61,25 +61,11 @@ private slots:
     void onlyFocusMovesBetweenControlsCountAsGained();
 
 private:
-    template <typename T> T* control(const char* name) const {
-        auto* found = window->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    QLineEdit* box(const char* name) const { return control<QLineEdit>(name); }
-    QString caption(const char* name) const { return control<QLabel>(name)->text(); }
     QStringList problemOnDisplay() const;
 
     void queue(const Station& station);
-    void click(QWidget* target);
-    void clickOption(const char* name);
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void type(const QString& text);
-    void settle();
 
     std::shared_ptr<std::deque<float>> fractions;
-    std::unique_ptr<MainWindow> window;
     QStringList overflowMessages;
 };
 
@@ -111,35 +97,6 @@ QStringList MainWindowEventsTest::problemOnDisplay() const {
 void MainWindowEventsTest::queue(const Station& station) {
     fractions->insert(fractions->end(), {station.r1, station.r2, station.r3});
 }
-
-void MainWindowEventsTest::click(QWidget* target) {
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
-    settle();
-}
-
-// The centre of an option button can miss the part that reacts; its indicator does not.
-void MainWindowEventsTest::clickOption(const char* name) {
-    auto* option = control<QRadioButton>(name);
-    QStyleOptionButton style;
-    style.initFrom(option);
-    const QRect indicator =
-        option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option);
-    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, indicator.center());
-    settle();
-}
-
-void MainWindowEventsTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    settle();
-}
-
-void MainWindowEventsTest::type(const QString& text) {
-    QTest::keyClicks(QApplication::focusWidget(), text);
-    settle();
-}
-
-// Lets queued work, such as an overflow report, run as the event loop would.
-void MainWindowEventsTest::settle() { QCoreApplication::processEvents(); }
 
 void MainWindowEventsTest::roadOfOneAnswer_data() {
     QTest::addColumn<QString>("answerBox");

@@ -6,8 +6,9 @@
 // otherwise) and the number of actions from QELVORAN_ACTIONS; both are printed, and a failure
 // prints the actions that led to it, so that a run can be repeated exactly.
 
-#include "drill/numeric_text.h"
-#include "window/main_window.h"
+#include "random_user_oracle.h"
+#include "result_line.h"
+#include "window_driver.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,9 +19,9 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <optional>
 #include <random>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -28,9 +29,6 @@ namespace {
 constexpr std::uint64_t defaultSeed = 20240611;
 constexpr int defaultActions = 3000;
 constexpr int actionsShownOnFailure = 20;
-
-const QString correctVerdict = QStringLiteral("正确");
-const QString wrongVerdict = QStringLiteral("错误，应等于");
 
 std::uint64_t seedFromEnvironment() {
     const QByteArray text = qgetenv("QELVORAN_SEED");
@@ -50,153 +48,26 @@ int actionsFromEnvironment() {
     return ok ? actions : defaultActions;
 }
 
-double numberIn(const QString& text) { return drill::parseNumber(text.toStdString()); }
-
-bool fitsInt16(long long value) { return value >= -32768 && value <= 32767; }
-
-// A setting as the drill reads it: nearest integer, halves to even (the default rounding of
-// nearbyint); nothing when it leaves the 16-bit range.
-std::optional<int> settingValue(const QString& text) {
-    const double value = numberIn(text);
-    if (!std::isfinite(value))
-        return std::nullopt;
-    const double rounded = std::nearbyint(value);
-    if (rounded < -32768.0 || rounded > 32767.0)
-        return std::nullopt;
-    return static_cast<int>(rounded);
-}
-
-// A reading as a label shows it; nothing unless the text is exactly a 16-bit integer in
-// four-digit form.
-std::optional<int> readingIn(const QString& text) {
-    const double value = numberIn(text);
-    if (!(value >= -32768.0 && value <= 32767.0) || value != std::floor(value))
-        return std::nullopt;
-    const int reading = static_cast<int>(value);
-    if (QString::fromStdString(drill::formatFourDigits(static_cast<drill::Int16>(reading))) != text)
-        return std::nullopt;
-    return reading;
-}
-
-QString fourDigits(int value) {
-    return QString::fromStdString(drill::formatFourDigits(static_cast<drill::Int16>(value)));
-}
-QString plain(int value) {
-    return QString::fromStdString(drill::formatInteger(static_cast<drill::Int16>(value)));
-}
-
-// What the settings boxes held and which K was chosen at a draw, and what they allow.
-struct DrawConditions {
-    QString minText, maxText, toleranceText;
-    int staffConstant = 0;
-    std::optional<int> readingMin, readingMax, tolerance;
-
-    QString describe() const {
-        return QStringLiteral("min \"%1\" max \"%2\" tolerance \"%3\" K %4")
-            .arg(minText, maxText, toleranceText)
-            .arg(staffConstant);
-    }
-
-    // The settings themselves overflow: a value beyond 16 bits, or the span max - min + 1.
-    bool settingsOverflow() const {
-        if (!readingMin || !readingMax || !tolerance)
-            return true;
-        const long long difference = static_cast<long long>(*readingMax) - *readingMin;
-        return !fitsInt16(difference) || !fitsInt16(difference + 1);
-    }
-
-    // The black readings lie in min..max, or in max+1..min when the range is inverted.
-    int lowestReading() const { return *readingMin <= *readingMax ? *readingMin : *readingMax + 1; }
-    int highestReading() const { return *readingMin <= *readingMax ? *readingMax : *readingMin; }
-
-    // first + K - red lies in -t..t, or in t..-t-1 for a negative tolerance t.
-    int lowestCheckValue() const { return *tolerance >= 0 ? -*tolerance : *tolerance; }
-    int highestCheckValue() const { return *tolerance >= 0 ? *tolerance : -*tolerance - 1; }
-
-    long long lowestRed() const {
-        return static_cast<long long>(lowestReading()) + staffConstant - highestCheckValue();
-    }
-    long long highestRed() const {
-        return static_cast<long long>(highestReading()) + staffConstant - lowestCheckValue();
-    }
-
-    // Every draw under these conditions overflows.
-    bool overflowCertain() const {
-        return settingsOverflow() || lowestRed() > 32767 || highestRed() < -32768;
-    }
-    // Some draw under these conditions may overflow (only the red reading can, beyond the
-    // settings: the span bounds the height difference).
-    bool overflowPossible() const {
-        return settingsOverflow() || !fitsInt16(lowestRed()) || !fitsInt16(highestRed());
-    }
-};
-
-// The five labels of the problem on display.
-struct ProblemOnDisplay {
-    QString first, second, heightDiff, red, checkValue;
-
-    bool operator==(const ProblemOnDisplay&) const = default;
-
-    // The captions before anything is drawn.
-    static ProblemOnDisplay design() {
-        return {QString(), QString(), QStringLiteral("Label3"), QString(),
-                QStringLiteral("Label7")};
-    }
-
-    QString describe() const {
-        return QStringLiteral("first \"%1\" second \"%2\" Label3 \"%3\" red \"%4\" Label7 \"%5\"")
-            .arg(first, second, heightDiff, red, checkValue);
-    }
-};
-
-// One run of a change handler of an answer box, seen right after it: what it was checked
-// against and what it wrote.
-struct CheckSeen {
-    ProblemOnDisplay problem;
-    QString answer;
-    QString line;
-    int staffConstant = 0; // the K chosen when the action that ran it ended
-    int action = 0;
-};
-
-struct Failure {
-    QString message;
-};
-
 } // namespace
 
-class RandomUserTest : public QObject {
+class RandomUserTest : public QObject, protected WindowDriver {
     Q_OBJECT
 
 private slots:
     void randomUserKeepsTheWindowConsistent();
+    void cleanup();
 
 private:
-    template <typename T> T* control(const char* name) const {
-        auto* found = window->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    QLineEdit* box(const char* name) const { return control<QLineEdit>(name); }
-    QLabel* label(const char* name) const { return control<QLabel>(name); }
-
     void createWindow(std::uint64_t seed);
     ProblemOnDisplay problemOnDisplay() const;
     DrawConditions conditionsNow() const;
 
     void runAction(QString& said);
-    QWidget* focused() const;
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void type(const QString& text);
-    void click(QWidget* target);
-    void clickOption(const char* name);
     void editSetting(const char* name, const QString& text);
     QString settingText(bool toleranceBox);
 
     std::optional<Failure> checkAfterAction(const ProblemOnDisplay& before, int reseedsInAction,
                                             int reportsInAction);
-    std::optional<Failure> checkWholeProblem(const ProblemOnDisplay& shown) const;
     std::optional<Failure> checkResultBox(const char* name,
                                           const std::optional<CheckSeen>& lastCheck) const;
 
@@ -225,8 +96,6 @@ private:
         int draws = 0, overflowActions = 0, resultBoxesSeen = 0, correctVerdictsSeen = 0,
             designTextsSeen = 0;
     } tally;
-
-    std::unique_ptr<MainWindow> window;
 };
 
 void RandomUserTest::createWindow(std::uint64_t seed) {
@@ -284,27 +153,6 @@ DrawConditions RandomUserTest::conditionsNow() const {
     conditions.readingMax = settingValue(conditions.maxText);
     conditions.tolerance = settingValue(conditions.toleranceText);
     return conditions;
-}
-
-QWidget* RandomUserTest::focused() const {
-    QWidget* widget = QApplication::focusWidget();
-    return widget ? widget : window.get();
-}
-
-void RandomUserTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(focused(), key, modifiers);
-}
-
-void RandomUserTest::type(const QString& text) { QTest::keyClicks(focused(), text); }
-
-void RandomUserTest::click(QWidget* target) {
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
-}
-
-// On the round indicator: a click on the button's middle could land beside its caption.
-void RandomUserTest::clickOption(const char* name) {
-    auto* option = control<QRadioButton>(name);
-    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
 }
 
 void RandomUserTest::editSetting(const char* name, const QString& text) {
@@ -478,47 +326,6 @@ void RandomUserTest::runAction(QString& said) {
     }
 }
 
-std::optional<Failure> RandomUserTest::checkWholeProblem(const ProblemOnDisplay& shown) const {
-    if (drawnUnder.empty()) {
-        if (shown != ProblemOnDisplay::design())
-            return Failure{"labels changed although nothing was drawn: " + shown.describe()};
-        return std::nullopt;
-    }
-    const std::optional<int> first = readingIn(shown.first);
-    const std::optional<int> second = readingIn(shown.second);
-    const std::optional<int> red = readingIn(shown.red);
-    if (!first || !second || !red)
-        return Failure{"a reading is not a number in four-digit form: " + shown.describe()};
-    const int heightDiff = *first - *second;
-    if (!fitsInt16(heightDiff) || fourDigits(heightDiff) != shown.heightDiff)
-        return Failure{"Label3 is not first - second in four-digit form: " + shown.describe()};
-
-    QStringList misfits;
-    for (const DrawConditions& conditions : drawnUnder) {
-        const int checkValue = *first - *red + conditions.staffConstant;
-        QString misfit;
-        if (conditions.settingsOverflow())
-            misfit = QStringLiteral("these settings cannot draw");
-        else if (!fitsInt16(checkValue) || plain(checkValue) != shown.checkValue)
-            misfit = QStringLiteral("Label7 is not first - red + K");
-        else if (*first < conditions.lowestReading() || *first > conditions.highestReading() ||
-                 *second < conditions.lowestReading() || *second > conditions.highestReading())
-            misfit = QStringLiteral("a black reading lies outside %1..%2")
-                         .arg(conditions.lowestReading())
-                         .arg(conditions.highestReading());
-        else if (checkValue < conditions.lowestCheckValue() ||
-                 checkValue > conditions.highestCheckValue())
-            misfit = QStringLiteral("Label7 lies outside %1..%2")
-                         .arg(conditions.lowestCheckValue())
-                         .arg(conditions.highestCheckValue());
-        if (misfit.isEmpty())
-            return std::nullopt;
-        misfits << conditions.describe() + ": " + misfit;
-    }
-    return Failure{"the problem on display fits no draw: " + shown.describe() + "; drawn under " +
-                   misfits.join("; ")};
-}
-
 // A shown result box holds the line of the last check of its answer box, and that line quotes
 // the problem it was checked against and a verdict that agrees with its own numbers.
 std::optional<Failure>
@@ -544,60 +351,15 @@ RandomUserTest::checkResultBox(const char* name, const std::optional<CheckSeen>&
         return fail("the last check (action " + QString::number(lastCheck->action) + ") wrote \"" +
                     lastCheck->line + "\"");
 
-    // "A - B=X   V" or "A+K - R=X   V"
-    const qsizetype verdictAt = line.lastIndexOf(QStringLiteral("   "));
-    if (verdictAt < 0)
-        return fail("no verdict after three blanks");
-    const QString verdict = line.mid(verdictAt + 3);
-    QString rest = line.left(verdictAt);
-    QString first, staff;
-    if (blackRed) {
-        const qsizetype plus = rest.indexOf('+');
-        if (plus < 0)
-            return fail("no \"+K\"");
-        first = rest.left(plus);
-        rest = rest.mid(plus + 1);
-    }
-    const qsizetype minus = rest.indexOf(QStringLiteral(" - "));
-    if (minus < 0)
-        return fail("no \" - \"");
-    (blackRed ? staff : first) = rest.left(minus);
-    rest = rest.mid(minus + 3);
-    const qsizetype equals = rest.indexOf('=');
-    if (equals < 0)
-        return fail("no \"=\"");
-    const QString subtrahend = rest.left(equals);
-    const QString answer = rest.mid(equals + 1);
-
-    const ProblemOnDisplay& problem = lastCheck->problem;
-    if (first != problem.first || subtrahend != (blackRed ? problem.red : problem.second))
-        return fail("it does not quote the problem it was checked against, " + problem.describe());
-    if (blackRed && staff != QString::number(lastCheck->staffConstant))
-        return fail("K chosen then was " + QString::number(lastCheck->staffConstant));
-    if (answer != lastCheck->answer)
-        return fail("the answer typed was \"" + lastCheck->answer + "\"");
-
-    // Before the first draw the expected answer is the hidden label's caption, read as 0.
-    double expected = 0;
-    QString expectedText = blackRed ? problem.checkValue : problem.heightDiff;
-    if (problem != ProblemOnDisplay::design()) {
-        const std::optional<int> a = readingIn(first);
-        const std::optional<int> b = readingIn(subtrahend);
-        if (!a || !b)
-            return fail("a quoted reading is not in four-digit form");
-        const int own = blackRed ? *a + lastCheck->staffConstant - *b : *a - *b;
-        // K chosen after the draw without a new problem (the draw overflowed) leaves the
-        // expected answer as drawn; otherwise it is the line's own arithmetic.
-        if (!blackRed || plain(own) == problem.checkValue) {
-            if (!fitsInt16(own))
-                return fail("its own arithmetic leaves 16 bits");
-            expectedText = blackRed ? plain(own) : fourDigits(own);
-        }
-        expected = numberIn(expectedText);
-    }
-    const bool correct = numberIn(answer) == expected;
-    const QString wanted = correct ? correctVerdict : wrongVerdict + expectedText;
-    if (verdict != wanted)
+    const std::variant<ResultLine, UnreadableLine> read = readResultLine(line, blackRed);
+    if (const auto* unreadable = std::get_if<UnreadableLine>(&read))
+        return fail(unreadable->missing);
+    const std::variant<Judgement, QString> judged =
+        judgeResultLine(std::get<ResultLine>(read), *lastCheck, blackRed);
+    if (const auto* complaint = std::get_if<QString>(&judged))
+        return fail(*complaint);
+    const auto& [correct, wanted] = std::get<Judgement>(judged);
+    if (std::get<ResultLine>(read).verdict != wanted)
         return fail("the verdict should be \"" + wanted + "\"");
 
     const QColor background = colours.color(QPalette::Base);
@@ -659,7 +421,7 @@ std::optional<Failure> RandomUserTest::checkAfterAction(const ProblemOnDisplay& 
         drawnUnder = {now};
     else if (reseedsInAction > 1 && !drawnUnder.empty())
         drawnUnder.push_back(now);
-    if (std::optional<Failure> failure = checkWholeProblem(shown))
+    if (std::optional<Failure> failure = checkWholeProblem(shown, drawnUnder))
         return failure;
 
     // Checks run during this action saw the K chosen by its end: no action both chooses K and
@@ -709,6 +471,8 @@ std::optional<Failure> RandomUserTest::checkAfterAction(const ProblemOnDisplay& 
     }
     return std::nullopt;
 }
+
+void RandomUserTest::cleanup() { window.reset(); }
 
 void RandomUserTest::randomUserKeepsTheWindowConsistent() {
     const std::uint64_t seed = seedFromEnvironment();
