@@ -1,4 +1,5 @@
 #include "window/main_window.h"
+#include "window/qt_translations.h"
 
 #include <QApplication>
 #include <QFont>
@@ -12,6 +13,9 @@ int main(int argc, char* argv[]) {
     font.setFamilies({QStringLiteral("Noto Sans CJK SC")});
     font.setPointSizeF(10.5);
     QApplication::setFont(font);
+    // Before the window: reading the file takes hundredths of a millisecond, too little to be
+    // worth putting off until after the first frame.
+    installQtTranslations(app);
     MainWindow window;
     window.show();
     return app.exec();

@@ -1,12 +1,17 @@
 #include "window/main_window.h"
+#include "window/qt_translations.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegion>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <QtMath>
 #include <QtTest>
 
@@ -150,6 +155,7 @@ private slots:
     void wrongVerdictLiesInTheVisiblePartOfItsBox();
     void everyTextStandsOutFromWhatLiesUnderIt_data();
     void everyTextStandsOutFromWhatLiesUnderIt();
+    void answerBoxContextMenuReadsInChinese();
 };
 
 void MainWindowLookTest::wrongVerdictLiesInTheVisiblePartOfItsBox_data() {
@@ -309,6 +315,37 @@ void MainWindowLookTest::everyTextStandsOutFromWhatLiesUnderIt() {
     QTest::keyClick(text4, Qt::Key_Return);
     QVERIFY(qobject_cast<QLineEdit*>(control("Text8"))->text().contains(QStringLiteral("正确")));
     check({{"Text8", "Text8", 4.5}});
+}
+
+// Whatever the locale the test runs in: the program installs the translations regardless.
+void MainWindowLookTest::answerBoxContextMenuReadsInChinese() {
+    QVERIFY(installQtTranslations(*QCoreApplication::instance()));
+    const auto removeTranslations = qScopeGuard([] {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    });
+    const auto window = steadyWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* answer = window->findChild<QLineEdit*>("Text3");
+    QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, answer->rect().center());
+    QTest::keyClicks(answer, "667");
+
+    const QPoint where = answer->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, where, answer->mapToGlobal(where));
+    QApplication::sendEvent(answer, &rightClick);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList items;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            items << action->text().section(QLatin1Char('\t'), 0, 0);
+    menu->close();
+    const QStringList chinese{"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)",
+                              "粘贴(&P)", "删除",     "全选"};
+    QCOMPARE(items, chinese);
 }
 
 QTEST_MAIN(MainWindowLookTest)
