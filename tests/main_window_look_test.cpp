@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -156,6 +158,8 @@ private slots:
     void everyTextStandsOutFromWhatLiesUnderIt_data();
     void everyTextStandsOutFromWhatLiesUnderIt();
     void answerBoxContextMenuReadsInChinese();
+    void pastedAnswerCannotReorderTheResultLine_data();
+    void pastedAnswerCannotReorderTheResultLine();
 };
 
 void MainWindowLookTest::wrongVerdictLiesInTheVisiblePartOfItsBox_data() {
@@ -346,6 +350,60 @@ void MainWindowLookTest::answerBoxContextMenuReadsInChinese() {
     const QStringList chinese{"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)",
                               "粘贴(&P)", "删除",     "全选"};
     QCOMPARE(items, chinese);
+}
+
+void MainWindowLookTest::pastedAnswerCannotReorderTheResultLine_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shownAs");
+    QTest::addColumn<QString>("verdict");
+
+    const QString fsi(QChar(0x2068));
+    const QString pdi(QChar(0x2069));
+    const QString rlo(QChar(0x202E));
+    const QString hebrewAlef(QChar(0x05D0));
+    const QString right = QStringLiteral("正确");
+    const QString wrong = QStringLiteral("错误，应等于0000");
+    QTest::newRow("override before the answer") << rlo + "600" << fsi + rlo + "600" + pdi << right;
+    QTest::newRow("override within the answer")
+        << "60" + rlo + "0" << fsi + "60" + rlo + "0" + pdi << wrong;
+    QTest::newRow("Hebrew letter") << hebrewAlef + "600" << fsi + hebrewAlef + "600" + pdi << right;
+    QTest::newRow("digits") << "600"
+                            << "600" << wrong;
+}
+
+// The equation and the verdict must read left to right, whatever was pasted into the answer.
+void MainWindowLookTest::pastedAnswerCannotReorderTheResultLine() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, shownAs);
+    QFETCH(QString, verdict);
+
+    const auto window = steadyWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* answer = window->findChild<QLineEdit*>("Text3");
+    auto* result = window->findChild<QLineEdit*>("Text5");
+    QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, answer->rect().center());
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keySequence(answer, QKeySequence::Paste);
+    QCOMPARE(answer->text(), pasted);
+    QTest::keyClick(answer, Qt::Key_Return);
+    QVERIFY(result->isVisible());
+    QCOMPARE(result->text(), "1508 - 1508=" + shownAs + "   " + verdict);
+
+    // Where the result box draws the cursor before each of these parts, from left to right.
+    QStringList parts{"1508 -", "="};
+    for (const QChar character : verdict.left(4))
+        parts << character;
+    if (verdict.endsWith("0000"))
+        parts << "0000";
+    int previous = std::numeric_limits<int>::min();
+    for (const QString& part : parts) {
+        result->setCursorPosition(int(result->text().indexOf(part)));
+        const int x = result->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+        QVERIFY2(x > previous,
+                 qPrintable(QStringLiteral("\"%1\" is drawn out of order").arg(part)));
+        previous = x;
+    }
 }
 
 QTEST_MAIN(MainWindowLookTest)
