@@ -3,6 +3,7 @@
 
 #include "window/faces.h"
 #include "window/main_window.h"
+#include "window/qt_translations.h"
 
 #include <QApplication>
 #include <QFont>
@@ -18,6 +19,9 @@ int main(int argc, char* argv[]) {
     font.setFamilies({captionStandInFace()});
     font.setPointSizeF(10.5);
     QApplication::setFont(font);
+    // Before the window: reading the file takes hundredths of a millisecond, too little to be
+    // worth putting off until after the first frame.
+    installQtTranslations(app);
     MainWindow window;
     window.show();
     return app.exec();

@@ -11,8 +11,11 @@
 #include <QImageReader>
 #include <QPalette>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -94,6 +97,22 @@ const ColourSpec colours[] = {
     {"Text8", QPalette::Base, Rgb{255, 0, 0}},
 };
 
+// Qt's own light palette, Fusion's, with every role set so that none is taken from the
+// desktop's palette. Not the running style's standard palette: that of most styles is the grey
+// of old desktops, on which the red reading falls below 3:1, and some styles' is dark.
+QPalette designPalette() {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette = fusion->standardPalette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourGroup = QPalette::ColorGroup(group);
+            const auto colourRole = QPalette::ColorRole(role);
+            palette.setBrush(colourGroup, colourRole, palette.brush(colourGroup, colourRole));
+        }
+    }
+    return palette;
+}
+
 // Read as PNG outright: left to detect the format, Qt would first load every image-format
 // plugin (and libjpeg with one of them) to ask each whether it reads PNG.
 QIcon programIcon() {
@@ -112,6 +131,12 @@ MainWindow::MainWindow(drill::DrillEngine engine, QWidget* parent)
     : QWidget(parent), engine_(std::move(engine)),
       overflowReporter_([this](const QString& message) { showOverflowMessage(message); }) {
     ui.setupUi(this);
+    // The window's fixed colours (the white answer box, the blue verdict on the button face,
+    // the red reading) are designed against a light palette; under a dark desktop theme the
+    // answer box would take light text and the blue verdict a dark face. So the window keeps
+    // a light palette whatever the desktop uses. Its menus and message boxes are windows of
+    // their own and follow the desktop.
+    setPalette(designPalette());
     setFixedSize(size());
     // Decoding the five pictures (the 256-pixel one above all) and handing them to the window
     // system would delay the window's first appearance; the icon is not needed before it.

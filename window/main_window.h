@@ -31,7 +31,7 @@ public:
 
     void setOverflowReporter(OverflowReporter reporter);
 
-    // A system colour of the drill as the running style paints it.
+    // A system colour of the drill, from the window's own light palette.
     QColor resolve(const drill::Colour& colour) const;
 
 private:

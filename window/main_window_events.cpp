@@ -246,6 +246,5 @@ void MainWindow::showOverflowMessage(const QString& message) {
     QFont font = box.font();
     font.setFamilies(ui.Label8->font().families());
     box.setFont(font);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
 }

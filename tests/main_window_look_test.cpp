@@ -1,0 +1,414 @@
+// SPDX-FileCopyrightText: 2026 Qelvoran developers
+// SPDX-License-Identifier: MIT
+
+#include "window/main_window.h"
+#include "window/qt_translations.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegion>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTranslator>
+#include <QtMath>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <map>
+#include <memory>
+
+namespace {
+
+// A steady problem: every fraction drawn is 0.5.
+std::unique_ptr<MainWindow> steadyWindow() {
+    return std::make_unique<MainWindow>(drill::DrillEngine([] { return 0.5f; }, nullptr));
+}
+
+// Whether a painted pixel differs visibly from the background it lies on.
+bool isInk(QRgb pixel, QColor background) {
+    return std::abs(qRed(pixel) - background.red()) > 16 ||
+           std::abs(qGreen(pixel) - background.green()) > 16 ||
+           std::abs(qBlue(pixel) - background.blue()) > 16;
+}
+
+// WCAG 2 relative luminance of an sRGB colour.
+double luminance(QColor colour) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) +
+           0.0722 * linear(colour.blue());
+}
+
+double contrast(QColor a, QColor b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString describe(QColor colour) {
+    return QStringLiteral("(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+}
+
+// Desktop palettes: the dark ones as dark themes hand them to Qt.
+QPalette darkPalette(QColor window, QColor base, QColor button, QColor text, QColor highlight,
+                     QColor highlightedText) {
+    QPalette palette(text, button, button.lighter(130), button.darker(150), button.darker(120),
+                     text, text, base, window);
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, highlightedText);
+    palette.setColor(QPalette::PlaceholderText, text.darker(150));
+    return palette;
+}
+
+const QPalette darkGrey = darkPalette({53, 53, 53}, {25, 25, 25}, {53, 53, 53}, {255, 255, 255},
+                                      {42, 130, 218}, {0, 0, 0});
+const QPalette darkBlueGrey = darkPalette({32, 35, 38}, {20, 22, 24}, {41, 44, 48}, {252, 252, 252},
+                                          {61, 174, 233}, {252, 252, 252});
+const QPalette highContrastBlack =
+    darkPalette({0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {255, 255, 255}, {26, 235, 255}, {0, 0, 0});
+
+// Sets the desktop's style and palette for one test, as a desktop would before the program
+// creates its window, and puts the previous ones back after it.
+class Desktop {
+public:
+    Desktop(const QString& style, const QPalette& palette, bool perClass)
+        : style_(QApplication::style()->name()), palette_(QApplication::palette()) {
+        QApplication::setStyle(style);
+        QApplication::setPalette(palette);
+        // Some desktops hand Qt a palette per kind of control as well.
+        if (perClass)
+            for (const char* kind : {"QLineEdit", "QLabel", "QAbstractButton", "QRadioButton"})
+                QApplication::setPalette(palette, kind);
+    }
+    ~Desktop() {
+        QApplication::setStyle(style_);
+        QApplication::setPalette(palette_);
+        for (const char* kind : {"QLineEdit", "QLabel", "QAbstractButton", "QRadioButton"})
+            QApplication::setPalette(palette_, kind);
+    }
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+private:
+    QString style_;
+    QPalette palette_;
+};
+
+// The part of a control that the window shows: inside the window, not covered by a control
+// stacked above it, and for a text box inside its frame.
+QRegion shownPart(const QWidget* window, const QWidget* control) {
+    QRect rect = control->geometry();
+    if (qobject_cast<const QLineEdit*>(control)) {
+        const int frame =
+            control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control) + 1;
+        rect.adjust(frame, frame, -frame, -frame);
+    }
+    QRegion part = QRegion(rect) & window->rect();
+    const QObjectList& siblings = window->children();
+    for (qsizetype i = siblings.indexOf(control) + 1; i < siblings.size(); ++i) {
+        const auto* above = qobject_cast<const QWidget*>(siblings.at(i));
+        if (above && above->isVisible())
+            part -= above->geometry();
+    }
+    return part;
+}
+
+// The contrast of the most distinct pixel of a control's shown part against the background
+// colour given, which must be the colour most of that part is painted in.
+double paintedContrast(const QImage& picture, const QWidget* window, const QWidget* control,
+                       QColor background, QString* problem) {
+    const qreal scale = picture.devicePixelRatio();
+    std::map<QRgb, int> counts;
+    double best = 1;
+    for (const QRect& rect : shownPart(window, control)) {
+        const QRect pixels(QPoint(qCeil(rect.left() * scale), qCeil(rect.top() * scale)),
+                           QPoint(qFloor((rect.right() + 1) * scale) - 1,
+                                  qFloor((rect.bottom() + 1) * scale) - 1));
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                ++counts[pixel];
+                best = std::max(best, contrast(QColor(pixel), background));
+            }
+    }
+    const auto common = std::max_element(counts.begin(), counts.end(),
+                                         [](auto a, auto b) { return a.second < b.second; });
+    if (common == counts.end() || isInk(common->first, background))
+        *problem = QStringLiteral("painted on %1, not on %2")
+                       .arg(common == counts.end() ? QStringLiteral("nothing")
+                                                   : describe(QColor(common->first)),
+                            describe(background));
+    return best;
+}
+
+} // namespace
+
+class MainWindowLookTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wrongVerdictLiesInTheVisiblePartOfItsBox_data();
+    void wrongVerdictLiesInTheVisiblePartOfItsBox();
+    void everyTextStandsOutFromWhatLiesUnderIt_data();
+    void everyTextStandsOutFromWhatLiesUnderIt();
+    void answerBoxContextMenuReadsInChinese();
+    void pastedAnswerCannotReorderTheResultLine_data();
+    void pastedAnswerCannotReorderTheResultLine();
+};
+
+void MainWindowLookTest::wrongVerdictLiesInTheVisiblePartOfItsBox_data() {
+    QTest::addColumn<QString>("answerBox");
+    QTest::addColumn<QString>("resultBox");
+    QTest::addColumn<QString>("wrongAnswer");
+
+    QTest::newRow("height difference") << "Text3"
+                                       << "Text5"
+                                       << "-9999";
+    QTest::newRow("black/red") << "Text4"
+                               << "Text8"
+                               << "-999";
+}
+
+// The result box reaches below the window's bottom edge; its text must lie wholly above it,
+// at every scale the test runs at (QT_SCALE_FACTOR).
+void MainWindowLookTest::wrongVerdictLiesInTheVisiblePartOfItsBox() {
+    QFETCH(QString, answerBox);
+    QFETCH(QString, resultBox);
+    QFETCH(QString, wrongAnswer);
+
+    const auto window = steadyWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* answer = window->findChild<QLineEdit*>(answerBox);
+    auto* result = window->findChild<QLineEdit*>(resultBox);
+    QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, answer->rect().center());
+    QTest::keyClicks(answer, wrongAnswer);
+    QTest::keyClick(answer, Qt::Key_Return);
+    QVERIFY(result->isVisible());
+    QVERIFY2(result->text().contains(QStringLiteral("错误")), qPrintable(result->text()));
+
+    const QImage picture = window->grab().toImage();
+    const qreal scale = picture.devicePixelRatio();
+    const QColor background = result->palette().color(QPalette::Base);
+    // The box's left border lies inside the window; its right border lies outside.
+    const int frame = result->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, result);
+    const int firstColumn = qCeil((result->x() + frame) * scale);
+    const int top = qCeil((result->y() + frame) * scale);
+    const int bottomRows = qCeil(2 * scale);
+
+    int inkAbove = 0;
+    for (int y = top; y < picture.height() - bottomRows; ++y)
+        for (int x = firstColumn; x < picture.width(); ++x)
+            inkAbove += isInk(picture.pixel(x, y), background);
+    QVERIFY2(inkAbove > 0, "no verdict drawn in the visible part of the box");
+
+    for (int y = picture.height() - bottomRows; y < picture.height(); ++y)
+        for (int x = firstColumn; x < picture.width(); ++x)
+            QVERIFY2(!isInk(picture.pixel(x, y), background),
+                     qPrintable(QStringLiteral("ink at (%1, %2) of a %3x%4 picture")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(picture.width())
+                                    .arg(picture.height())));
+}
+
+void MainWindowLookTest::everyTextStandsOutFromWhatLiesUnderIt_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("perClass");
+
+    for (const QString& style : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+        QVERIFY(QStyleFactory::keys().contains(style, Qt::CaseInsensitive));
+        QTest::addRow("%s, light", qPrintable(style)) << style << QApplication::palette() << false;
+        QTest::addRow("%s, dark grey", qPrintable(style)) << style << darkGrey << false;
+        QTest::addRow("%s, dark blue-grey", qPrintable(style)) << style << darkBlueGrey << false;
+        QTest::addRow("%s, high-contrast black", qPrintable(style))
+            << style << highContrastBlack << false;
+        QTest::addRow("%s, dark grey per kind of control", qPrintable(style))
+            << style << darkGrey << true;
+    }
+}
+
+// What the user types and reads as the drill's answer needs 4.5:1, the captions and the red
+// reading 3:1 (WCAG 2). Checked on the colours the controls paint with, and on the pixels they
+// paint: the most distinct pixel of a text against the background that fills most of it.
+void MainWindowLookTest::everyTextStandsOutFromWhatLiesUnderIt() {
+    QFETCH(QString, style);
+    QFETCH(QPalette, palette);
+    QFETCH(bool, perClass);
+
+    const Desktop desktop(style, palette, perClass);
+    QApplication::setCursorFlashTime(0);
+    const auto window = steadyWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const auto control = [&](const QString& name) { return window->findChild<QWidget*>(name); };
+
+    struct Text {
+        const char* control;
+        const char* under; // what lies under it: itself for a box, else the window or a label
+        double least;
+    };
+    const auto check = [&](std::initializer_list<Text> texts) {
+        QApplication::processEvents();
+        const QImage picture = window->grab().toImage();
+        for (const Text& text : texts) {
+            const QWidget* widget = control(text.control);
+            QVERIFY2(widget->isVisible(), text.control);
+            const QWidget* under = text.under ? control(text.under) : window.get();
+            const QColor foreground = widget->palette().color(widget->foregroundRole());
+            const QColor background = under->palette().color(under->backgroundRole());
+            const double ratio = contrast(foreground, background);
+            QVERIFY2(ratio >= text.least,
+                     qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                    .arg(text.control, describe(foreground), describe(background))
+                                    .arg(ratio, 0, 'f', 2)));
+            QString problem;
+            const double painted =
+                paintedContrast(picture, window.get(), widget, background, &problem);
+            QVERIFY2(problem.isEmpty(), qPrintable(QLatin1String(text.control) + ": " + problem));
+            QVERIFY2(
+                painted >= text.least,
+                qPrintable(
+                    QStringLiteral("%1: painted %2:1").arg(text.control).arg(painted, 0, 'f', 2)));
+        }
+    };
+    auto* text3 = qobject_cast<QLineEdit*>(control("Text3"));
+    auto* text4 = qobject_cast<QLineEdit*>(control("Text4"));
+
+    // The settings, and a problem with its height difference typed.
+    QTest::mouseClick(text3, Qt::LeftButton, Qt::NoModifier, text3->rect().center());
+    QTest::keyClicks(text3, "-9999");
+    check({{"Label8", nullptr, 3},
+           {"Text1", "Text1", 4.5},
+           {"Label9", nullptr, 4.5},
+           {"Text2", "Text2", 4.5},
+           {"Option1", nullptr, 3},
+           {"Option2", nullptr, 3},
+           {"Label12", "Label12", 3},
+           {"Label13", "Label12", 4.5},
+           {"Text10", "Text10", 4.5},
+           {"Label1", nullptr, 4.5},
+           {"Label10", nullptr, 3},
+           {"Label5", nullptr, 3},
+           {"Label4", nullptr, 3},
+           {"Label2", nullptr, 4.5},
+           {"Text3", "Text3", 4.5}});
+    if (QTest::currentTestFailed())
+        return;
+
+    // The wrong verdict, black on red.
+    QTest::keyClick(text3, Qt::Key_Return);
+    check({{"Text5", "Text5", 4.5}});
+    if (QTest::currentTestFailed())
+        return;
+
+    // The red reading, a black/red difference typed, and the right verdict, blue on the
+    // button face.
+    QTest::mouseClick(text4, Qt::LeftButton, Qt::NoModifier, text4->rect().center());
+    QTest::keyClicks(text4, "0");
+    check({{"Label6", nullptr, 3}, {"Text4", "Text4", 4.5}});
+    if (QTest::currentTestFailed())
+        return;
+    QTest::keyClick(text4, Qt::Key_Return);
+    QVERIFY(qobject_cast<QLineEdit*>(control("Text8"))->text().contains(QStringLiteral("正确")));
+    check({{"Text8", "Text8", 4.5}});
+}
+
+// Whatever the locale the test runs in: the program installs the translations regardless.
+void MainWindowLookTest::answerBoxContextMenuReadsInChinese() {
+    QVERIFY(installQtTranslations(*QCoreApplication::instance()));
+    const auto removeTranslations = qScopeGuard([] {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    });
+    const auto window = steadyWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* answer = window->findChild<QLineEdit*>("Text3");
+    QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, answer->rect().center());
+    QTest::keyClicks(answer, "667");
+
+    const QPoint where = answer->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, where, answer->mapToGlobal(where));
+    QApplication::sendEvent(answer, &rightClick);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList items;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            items << action->text().section(QLatin1Char('\t'), 0, 0);
+    menu->close();
+    const QStringList chinese{"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)",
+                              "粘贴(&P)", "删除",     "全选"};
+    QCOMPARE(items, chinese);
+}
+
+void MainWindowLookTest::pastedAnswerCannotReorderTheResultLine_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shownAs");
+    QTest::addColumn<QString>("verdict");
+
+    const QString fsi(QChar(0x2068));
+    const QString pdi(QChar(0x2069));
+    const QString rlo(QChar(0x202E));
+    const QString hebrewAlef(QChar(0x05D0));
+    const QString right = QStringLiteral("正确");
+    const QString wrong = QStringLiteral("错误，应等于0000");
+    QTest::newRow("override before the answer") << rlo + "600" << fsi + rlo + "600" + pdi << right;
+    QTest::newRow("override within the answer")
+        << "60" + rlo + "0" << fsi + "60" + rlo + "0" + pdi << wrong;
+    QTest::newRow("Hebrew letter") << hebrewAlef + "600" << fsi + hebrewAlef + "600" + pdi << right;
+    QTest::newRow("digits") << "600"
+                            << "600" << wrong;
+}
+
+// The equation and the verdict must read left to right, whatever was pasted into the answer.
+void MainWindowLookTest::pastedAnswerCannotReorderTheResultLine() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, shownAs);
+    QFETCH(QString, verdict);
+
+    const auto window = steadyWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* answer = window->findChild<QLineEdit*>("Text3");
+    auto* result = window->findChild<QLineEdit*>("Text5");
+    QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, answer->rect().center());
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keySequence(answer, QKeySequence::Paste);
+    QCOMPARE(answer->text(), pasted);
+    QTest::keyClick(answer, Qt::Key_Return);
+    QVERIFY(result->isVisible());
+    QCOMPARE(result->text(), "1508 - 1508=" + shownAs + "   " + verdict);
+
+    // Where the result box draws the cursor before each of these parts, from left to right.
+    QStringList parts{"1508 -", "="};
+    for (const QChar character : verdict.left(4))
+        parts << character;
+    if (verdict.endsWith("0000"))
+        parts << "0000";
+    int previous = std::numeric_limits<int>::min();
+    for (const QString& part : parts) {
+        result->setCursorPosition(int(result->text().indexOf(part)));
+        const int x = result->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+        QVERIFY2(x > previous,
+                 qPrintable(QStringLiteral("\"%1\" is drawn out of order").arg(part)));
+        previous = x;
+    }
+}
+
+QTEST_MAIN(MainWindowLookTest)
+#include "main_window_look_test.moc"
