@@ -49,53 +49,26 @@ const QStringList& serifFaces() {
     return faces;
 }
 
+// A control's font, as one row of the window's font table.
 struct FontSpec {
-    const char* control;
-    const QStringList& (*faces)();
+    QWidget* control;
+    const QStringList& faces;
     double points;
     bool bold;
     bool italic;
 };
 
-// The hidden Label3, Label7, Text6 and Text7 keep the default font.
-const FontSpec fonts[] = {
-    {"Label8", &sansFaces, 10.5, false, false},  {"Text1", &sansFaces, 10.5, false, false},
-    {"Label9", &sansFaces, 9, true, false},      {"Text2", &sansFaces, 10.5, false, false},
-    {"Option1", &sansFaces, 9, true, false},     {"Option2", &sansFaces, 9, true, false},
-    {"Label12", &sansFaces, 10.5, false, false}, {"Label13", &serifFaces, 9, true, false},
-    {"Text10", &sansFaces, 10.5, false, false},  {"Label1", &sansFaces, 12, true, false},
-    {"Label10", &sansFaces, 12, true, true},     {"Label6", &sansFaces, 12, true, false},
-    {"Label5", &sansFaces, 12, true, false},     {"Text4", &sansFaces, 12, true, false},
-    {"Label4", &sansFaces, 12, true, false},     {"Label2", &sansFaces, 12, true, false},
-    {"Text3", &sansFaces, 12, true, false},      {"Text5", &sansFaces, 10.5, true, false},
-    {"Text8", &sansFaces, 10.5, true, false},
-};
-
+// A control's colour, as one row of the window's colour table. WindowText is a label's or
+// option button's text; Window a label's background; Base and Text a text box's background
+// and text.
 struct ColourSpec {
-    const char* control;
+    QWidget* control;
     QPalette::ColorRole role;
     drill::Colour colour;
 };
 
 using drill::Rgb;
 using drill::SystemColour;
-
-// WindowText is a label's or option button's text; Base and Text are a text box's
-// background and text.
-const ColourSpec colours[] = {
-    {"Label8", QPalette::WindowText, SystemColour::Highlight},
-    {"Option1", QPalette::WindowText, SystemColour::Highlight},
-    {"Option2", QPalette::WindowText, SystemColour::Highlight},
-    {"Label12", QPalette::WindowText, SystemColour::Highlight},
-    {"Label12", QPalette::Window, SystemColour::ButtonFace},
-    {"Label10", QPalette::WindowText, SystemColour::Highlight},
-    {"Label6", QPalette::WindowText, Rgb{255, 0, 0}},
-    {"Label5", QPalette::WindowText, SystemColour::Highlight},
-    {"Label4", QPalette::WindowText, SystemColour::Highlight},
-    {"Text3", QPalette::Base, Rgb{255, 255, 255}},
-    {"Text5", QPalette::Base, Rgb{255, 0, 0}},
-    {"Text8", QPalette::Base, Rgb{255, 0, 0}},
-};
 
 // Qt's own light palette, Fusion's, with every role set so that none is taken from the
 // desktop's palette. Not the running style's standard palette: that of most styles is the grey
@@ -162,21 +135,51 @@ QColor MainWindow::resolve(const drill::Colour& colour) const {
     return {};
 }
 
+// The design's fonts and colours, one row a control; controls not named keep Qt's defaults.
+// Named by their members, so that a control renamed in the form fails to compile here.
 void MainWindow::applyFontsAndColours() {
+    const QStringList& sans = sansFaces();
+    const QStringList& serif = serifFaces();
+    // The hidden Label3, Label7, Text6 and Text7 keep the default font.
+    const FontSpec fonts[] = {
+        {ui.Label8, sans, 10.5, false, false},  {ui.Text1, sans, 10.5, false, false},
+        {ui.Label9, sans, 9, true, false},      {ui.Text2, sans, 10.5, false, false},
+        {ui.Option1, sans, 9, true, false},     {ui.Option2, sans, 9, true, false},
+        {ui.Label12, sans, 10.5, false, false}, {ui.Label13, serif, 9, true, false},
+        {ui.Text10, sans, 10.5, false, false},  {ui.Label1, sans, 12, true, false},
+        {ui.Label10, sans, 12, true, true},     {ui.Label6, sans, 12, true, false},
+        {ui.Label5, sans, 12, true, false},     {ui.Text4, sans, 12, true, false},
+        {ui.Label4, sans, 12, true, false},     {ui.Label2, sans, 12, true, false},
+        {ui.Text3, sans, 12, true, false},      {ui.Text5, sans, 10.5, true, false},
+        {ui.Text8, sans, 10.5, true, false},
+    };
+    const ColourSpec colours[] = {
+        {ui.Label8, QPalette::WindowText, SystemColour::Highlight},
+        {ui.Option1, QPalette::WindowText, SystemColour::Highlight},
+        {ui.Option2, QPalette::WindowText, SystemColour::Highlight},
+        {ui.Label12, QPalette::WindowText, SystemColour::Highlight},
+        {ui.Label12, QPalette::Window, SystemColour::ButtonFace},
+        {ui.Label10, QPalette::WindowText, SystemColour::Highlight},
+        {ui.Label6, QPalette::WindowText, Rgb{255, 0, 0}},
+        {ui.Label5, QPalette::WindowText, SystemColour::Highlight},
+        {ui.Label4, QPalette::WindowText, SystemColour::Highlight},
+        {ui.Text3, QPalette::Base, Rgb{255, 255, 255}},
+        {ui.Text5, QPalette::Base, Rgb{255, 0, 0}},
+        {ui.Text8, QPalette::Base, Rgb{255, 0, 0}},
+    };
+
     for (const FontSpec& spec : fonts) {
-        auto* control = findChild<QWidget*>(QLatin1String(spec.control));
-        QFont font = control->font();
-        font.setFamilies(spec.faces());
+        QFont font = spec.control->font();
+        font.setFamilies(spec.faces);
         font.setPointSizeF(spec.points);
         font.setBold(spec.bold);
         font.setItalic(spec.italic);
-        control->setFont(font);
+        spec.control->setFont(font);
     }
     for (const ColourSpec& spec : colours) {
-        auto* control = findChild<QWidget*>(QLatin1String(spec.control));
-        QPalette palette = control->palette();
+        QPalette palette = spec.control->palette();
         palette.setColor(spec.role, resolve(spec.colour));
-        control->setPalette(palette);
+        spec.control->setPalette(palette);
     }
     // The one opaque label: it hides what lies under it, and Label13 lies over it.
     ui.Label12->setAutoFillBackground(true);

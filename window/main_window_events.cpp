@@ -5,7 +5,6 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace {
 
