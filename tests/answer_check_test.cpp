@@ -64,7 +64,7 @@ TEST(CheckAnswer, ComposesTheResultLineByteForByte) {
          "1234 - 0567=1e999   错误，应等于0667"},
     };
     for (const auto& c : cases) {
-        const Verdict v = checkAnswer(c.exercise, c.typed, c.shown, 4687);
+        const Verdict v = checkAnswer(c.exercise, c.typed, c.shown, firstStaffConstant);
         EXPECT_EQ(v.correct, c.correct) << c.label;
         EXPECT_EQ(v.resultLine, c.resultLine) << c.label;
         EXPECT_EQ(v.background, c.correct ? buttonFace : red) << c.label;
@@ -193,7 +193,8 @@ TEST(CheckAnswer, IsolatesAnAnswerOnlyWhenItCouldReorderTheLine) {
          "6"},
     };
     for (const auto& c : cases) {
-        const Verdict v = checkAnswer(Exercise::HeightDifference, c.typed, station, 4687);
+        const Verdict v =
+            checkAnswer(Exercise::HeightDifference, c.typed, station, firstStaffConstant);
         EXPECT_EQ(v.resultLine, "1234 - 0567=" + c.shownAs + "   " + v.verdictText) << c.label;
         // Checked on the answer as typed, whatever it is shown in.
         EXPECT_EQ(v.correct, parseNumber(c.typed) == 667) << c.label;

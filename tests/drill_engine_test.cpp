@@ -17,7 +17,7 @@ namespace {
 const float largestBelowOne = std::nextafter(1.0f, 0.0f);
 
 // An engine whose random source hands out the given fractions in order.
-DrillEngine scriptedEngine(std::vector<float> fractions, Int16 staffConstant = 4687) {
+DrillEngine scriptedEngine(std::vector<float> fractions, Int16 staffConstant = firstStaffConstant) {
     auto queue = std::make_shared<std::deque<float>>(fractions.begin(), fractions.end());
     DrillEngine engine(
         [queue] {
@@ -43,57 +43,57 @@ TEST(GenerateProblem, FollowsTheFormulasForChosenFractions) {
         {"lowest first, middle second, top of the tolerance",
          {15, 3000, 6},
          {0.0f, 0.5f, largestBelowOne},
-         4687,
+         firstStaffConstant,
          {"0015", "1508", "4708", "-1493", "-6"}},
         {"highest first, lowest second, bottom of the tolerance",
          {15, 3000, 6},
          {largestBelowOne, 0.0f, 0.0f},
-         4687,
+         firstStaffConstant,
          {"3000", "0015", "7681", "2985", "6"}},
         {"the other staff",
          {15, 3000, 6},
          {0.5f, 0.5f, 0.5f},
-         4787,
+         secondStaffConstant,
          {"1508", "1508", "6295", "0000", "0"}},
         {"degenerate range",
          {500, 500, 6},
          {0.3f, largestBelowOne, 0.0f},
-         4687,
+         firstStaffConstant,
          {"0500", "0500", "5181", "0000", "6"}},
         {"inverted range, lowest fraction gives min",
          {10, 5, 6},
          {0.0f, largestBelowOne, 0.0f},
-         4687,
+         firstStaffConstant,
          {"0010", "0006", "4691", "0004", "6"}},
         {"inverted range, middle fraction",
          {10, 5, 0},
          {0.5f, 0.25f, 0.5f},
-         4687,
+         firstStaffConstant,
          {"0008", "0009", "4695", "-0001", "0"}},
         {"inverted by one always gives min",
          {10, 9, 0},
          {largestBelowOne, 0.5f, 0.0f},
-         4687,
+         firstStaffConstant,
          {"0010", "0010", "4697", "0000", "0"}},
         {"tolerance zero",
          {15, 3000, 0},
          {0.0f, 0.0f, largestBelowOne},
-         4687,
+         firstStaffConstant,
          {"0015", "0015", "4702", "0000", "0"}},
         {"negative tolerance, lowest fraction",
          {15, 15, -3},
          {0.0f, 0.0f, 0.0f},
-         4687,
+         firstStaffConstant,
          {"0015", "0015", "4705", "0000", "-3"}},
         {"negative tolerance, largest fraction",
          {15, 15, -3},
          {0.0f, 0.0f, largestBelowOne},
-         4687,
+         firstStaffConstant,
          {"0015", "0015", "4700", "0000", "2"}},
         {"five-digit reading",
          {12345, 12345, 0},
          {0.0f, 0.0f, 0.0f},
-         4687,
+         firstStaffConstant,
          {"12345", "12345", "17032", "0000", "0"}},
         {"widest span at the top",
          {0, 32766, 0},
@@ -150,7 +150,7 @@ TEST(GenerateProblem, RaisesOverflowWhereA16BitLimitIsPassed) {
 
 TEST(GenerateProblem, RealSourceDrawsEveryReadingOfTheRangeAndNothingElse) {
     DrillEngine engine;
-    engine.setStaffConstant(4787);
+    engine.setStaffConstant(secondStaffConstant);
     const DrillSettings settings{15, 24, 6};
     std::map<int, int> counts;
     const int draws = 20000;
@@ -161,7 +161,7 @@ TEST(GenerateProblem, RealSourceDrawsEveryReadingOfTheRangeAndNothingElse) {
         ++counts[p.secondBlack];
         ASSERT_GE(p.blackRedDiff, -6);
         ASSERT_LE(p.blackRedDiff, 6);
-        ASSERT_EQ(p.redReading - p.firstBlack - 4787, -p.blackRedDiff);
+        ASSERT_EQ(p.redReading - p.firstBlack - secondStaffConstant, -p.blackRedDiff);
     }
     ASSERT_EQ(counts.size(), 10u);
     EXPECT_EQ(counts.begin()->first, 15);
@@ -173,7 +173,7 @@ TEST(GenerateProblem, RealSourceDrawsEveryReadingOfTheRangeAndNothingElse) {
 
 TEST(Reseed, WithinOneClockTickStillGivesFreshDraws) {
     DrillEngine engine(nullptr, [] { return std::uint64_t{1'700'000'000'000'000'000}; });
-    engine.setStaffConstant(4687);
+    engine.setStaffConstant(firstStaffConstant);
     const DrillSettings wide{0, 20000, 6};
     std::vector<Int16> first;
     std::vector<Int16> second;

@@ -535,7 +535,8 @@ void MainWindowEventsTest::failedOptionClickKeepsTheKOnScreen() {
     QCOMPARE(QApplication::focusWidget(), box("Text4"));
 
     // The answer worked out with the K the option buttons show is right.
-    const int shownK = control<QRadioButton>("Option1")->isChecked() ? 4687 : 4787;
+    const int shownK = control<QRadioButton>("Option1")->isChecked() ? drill::firstStaffConstant
+                                                                     : drill::secondStaffConstant;
     QVERIFY(control<QRadioButton>("Option1")->isChecked() !=
             control<QRadioButton>("Option2")->isChecked());
     const int answer = caption("Label1").toInt() + shownK - caption("Label6").toInt();

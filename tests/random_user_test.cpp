@@ -80,8 +80,8 @@ private:
     std::mt19937_64 fractionRandom;
     std::uint64_t reseeds = 0;
     int overflowReports = 0;
-    int staffConstant = 4687;
-    int staffConstantBefore = 4687; // at the start of the action
+    int staffConstant = drill::firstStaffConstant;
+    int staffConstantBefore = drill::firstStaffConstant; // at the start of the action
     int actionNumber = 0;
     QWidget* focusBefore = nullptr;
     QWidget* enterPressedIn = nullptr;
@@ -125,9 +125,9 @@ void RandomUserTest::createWindow(std::uint64_t seed) {
 
     // After the window's own connections, so these run after its handlers.
     connect(control<QRadioButton>("Option1"), &QRadioButton::clicked, window.get(),
-            [this] { staffConstant = 4687; });
+            [this] { staffConstant = drill::firstStaffConstant; });
     connect(control<QRadioButton>("Option2"), &QRadioButton::clicked, window.get(),
-            [this] { staffConstant = 4787; });
+            [this] { staffConstant = drill::secondStaffConstant; });
     connect(box("Text3"), &QLineEdit::textChanged, window.get(), [this] {
         lastText3Check = CheckSeen{problemOnDisplay(), box("Text3")->text(), box("Text5")->text(),
                                    0, actionNumber};
@@ -447,8 +447,10 @@ std::optional<Failure> RandomUserTest::checkAfterAction(const ProblemOnDisplay& 
     if (std::optional<Failure> failure = checkResultBox("Text8", lastText4Check))
         return failure;
 
-    if (control<QRadioButton>("Option1")->isChecked() != (staffConstant == 4687) ||
-        control<QRadioButton>("Option2")->isChecked() != (staffConstant == 4787))
+    if (control<QRadioButton>("Option1")->isChecked() !=
+            (staffConstant == drill::firstStaffConstant) ||
+        control<QRadioButton>("Option2")->isChecked() !=
+            (staffConstant == drill::secondStaffConstant))
         return Failure{"the option shown selected is not the K last chosen, " +
                        QString::number(staffConstant)};
 
