@@ -3,6 +3,7 @@
 
 #include "window/main_window.h"
 #include "window/qt_translations.h"
+#include "window_driver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -153,10 +154,11 @@ double paintedContrast(const QImage& picture, const QWidget* window, const QWidg
 
 } // namespace
 
-class MainWindowLookTest : public QObject {
+class MainWindowLookTest : public QObject, protected WindowDriver {
     Q_OBJECT
 
 private slots:
+    void cleanup() { window.reset(); }
     void wrongVerdictLiesInTheVisiblePartOfItsBox_data();
     void wrongVerdictLiesInTheVisiblePartOfItsBox();
     void everyTextStandsOutFromWhatLiesUnderIt_data();
@@ -186,14 +188,13 @@ void MainWindowLookTest::wrongVerdictLiesInTheVisiblePartOfItsBox() {
     QFETCH(QString, resultBox);
     QFETCH(QString, wrongAnswer);
 
-    const auto window = steadyWindow();
+    window = steadyWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    auto* answer = window->findChild<QLineEdit*>(answerBox);
-    auto* result = window->findChild<QLineEdit*>(resultBox);
-    QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, answer->rect().center());
-    QTest::keyClicks(answer, wrongAnswer);
-    QTest::keyClick(answer, Qt::Key_Return);
+    QLineEdit* result = box(qPrintable(resultBox));
+    click(box(qPrintable(answerBox)));
+    type(wrongAnswer);
+    key(Qt::Key_Return);
     QVERIFY(result->isVisible());
     QVERIFY2(result->text().contains(QStringLiteral("错误")), qPrintable(result->text()));
 
@@ -249,10 +250,11 @@ void MainWindowLookTest::everyTextStandsOutFromWhatLiesUnderIt() {
 
     const Desktop desktop(style, palette, perClass);
     QApplication::setCursorFlashTime(0);
-    const auto window = steadyWindow();
+    // Gone before the desktop's style and palette are put back.
+    const auto closeWindow = qScopeGuard([this] { window.reset(); });
+    window = steadyWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    const auto control = [&](const QString& name) { return window->findChild<QWidget*>(name); };
 
     struct Text {
         const char* control;
@@ -263,9 +265,9 @@ void MainWindowLookTest::everyTextStandsOutFromWhatLiesUnderIt() {
         QApplication::processEvents();
         const QImage picture = window->grab().toImage();
         for (const Text& text : texts) {
-            const QWidget* widget = control(text.control);
+            const QWidget* widget = control<QWidget>(text.control);
             QVERIFY2(widget->isVisible(), text.control);
-            const QWidget* under = text.under ? control(text.under) : window.get();
+            const QWidget* under = text.under ? control<QWidget>(text.under) : window.get();
             const QColor foreground = widget->palette().color(widget->foregroundRole());
             const QColor background = under->palette().color(under->backgroundRole());
             const double ratio = contrast(foreground, background);
@@ -283,12 +285,9 @@ void MainWindowLookTest::everyTextStandsOutFromWhatLiesUnderIt() {
                     QStringLiteral("%1: painted %2:1").arg(text.control).arg(painted, 0, 'f', 2)));
         }
     };
-    auto* text3 = qobject_cast<QLineEdit*>(control("Text3"));
-    auto* text4 = qobject_cast<QLineEdit*>(control("Text4"));
-
     // The settings, and a problem with its height difference typed.
-    QTest::mouseClick(text3, Qt::LeftButton, Qt::NoModifier, text3->rect().center());
-    QTest::keyClicks(text3, "-9999");
+    click(box("Text3"));
+    type("-9999");
     check({{"Label8", nullptr, 3},
            {"Text1", "Text1", 4.5},
            {"Label9", nullptr, 4.5},
@@ -308,20 +307,20 @@ void MainWindowLookTest::everyTextStandsOutFromWhatLiesUnderIt() {
         return;
 
     // The wrong verdict, black on red.
-    QTest::keyClick(text3, Qt::Key_Return);
+    key(Qt::Key_Return);
     check({{"Text5", "Text5", 4.5}});
     if (QTest::currentTestFailed())
         return;
 
     // The red reading, a black/red difference typed, and the right verdict, blue on the
     // button face.
-    QTest::mouseClick(text4, Qt::LeftButton, Qt::NoModifier, text4->rect().center());
-    QTest::keyClicks(text4, "0");
+    click(box("Text4"));
+    type("0");
     check({{"Label6", nullptr, 3}, {"Text4", "Text4", 4.5}});
     if (QTest::currentTestFailed())
         return;
-    QTest::keyClick(text4, Qt::Key_Return);
-    QVERIFY(qobject_cast<QLineEdit*>(control("Text8"))->text().contains(QStringLiteral("正确")));
+    key(Qt::Key_Return);
+    QVERIFY(box("Text8")->text().contains(QStringLiteral("正确")));
     check({{"Text8", "Text8", 4.5}});
 }
 
@@ -334,12 +333,12 @@ void MainWindowLookTest::answerBoxContextMenuReadsInChinese() {
             delete translator;
         }
     });
-    const auto window = steadyWindow();
+    window = steadyWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    auto* answer = window->findChild<QLineEdit*>("Text3");
-    QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, answer->rect().center());
-    QTest::keyClicks(answer, "667");
+    QLineEdit* answer = box("Text3");
+    click(answer);
+    type("667");
 
     const QPoint where = answer->rect().center();
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, where, answer->mapToGlobal(where));
@@ -381,16 +380,16 @@ void MainWindowLookTest::pastedAnswerCannotReorderTheResultLine() {
     QFETCH(QString, shownAs);
     QFETCH(QString, verdict);
 
-    const auto window = steadyWindow();
+    window = steadyWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    auto* answer = window->findChild<QLineEdit*>("Text3");
-    auto* result = window->findChild<QLineEdit*>("Text5");
-    QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, answer->rect().center());
+    QLineEdit* answer = box("Text3");
+    QLineEdit* result = box("Text5");
+    click(answer);
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keySequence(answer, QKeySequence::Paste);
     QCOMPARE(answer->text(), pasted);
-    QTest::keyClick(answer, Qt::Key_Return);
+    key(Qt::Key_Return);
     QVERIFY(result->isVisible());
     QCOMPARE(result->text(), "1508 - 1508=" + shownAs + "   " + verdict);
 

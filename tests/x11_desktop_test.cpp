@@ -8,6 +8,7 @@
 // box has come and gone.
 
 #include "window/main_window.h"
+#include "window_driver.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -111,7 +112,7 @@ private:
 
 } // namespace
 
-class X11DesktopTest : public QObject {
+class X11DesktopTest : public QObject, protected WindowDriver {
     Q_OBJECT
 
 private slots:
@@ -127,16 +128,10 @@ private slots:
     void slowClickMeetingAnOverflowStillClearsTheAnswer();
 
 private:
-    QLineEdit* box(const char* name) const {
-        auto* found = window->findChild<QLineEdit*>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    void click(QWidget* target);
+    // Through the X server, as the user's mouse.
+    void clickOnScreen(QWidget* target);
 
     std::shared_ptr<int> draws;
-    std::unique_ptr<MainWindow> window;
 };
 
 void X11DesktopTest::initTestCase() {
@@ -166,7 +161,7 @@ void X11DesktopTest::cleanup() {
     window.reset();
 }
 
-void X11DesktopTest::click(QWidget* target) {
+void X11DesktopTest::clickOnScreen(QWidget* target) {
     moveMouseTo(target);
     xdotool({"click", "1"});
 }
@@ -191,7 +186,7 @@ void X11DesktopTest::heldEnterDrawsOneProblem() {
     QFETCH(QString, enterKey);
     QFETCH(int, qtKey);
     QLineEdit* answer = box(qPrintable(answerBox));
-    click(answer);
+    clickOnScreen(answer);
     QTRY_COMPARE(QApplication::focusWidget(), answer);
     QCOMPARE(*draws, 1);
     xdotool({"type", "12"});
@@ -211,7 +206,7 @@ void X11DesktopTest::heldEnterDrawsOneProblem() {
 }
 
 void X11DesktopTest::heldDigitStillRepeats() {
-    click(box("Text3"));
+    clickOnScreen(box("Text3"));
     QTRY_COMPARE(QApplication::focusWidget(), box("Text3"));
     xdotool({"keydown", "7"});
     QTest::qWait(1500);
@@ -239,7 +234,7 @@ void X11DesktopTest::overflowMessageClosesForGood() {
         // The message comes from entering the answer box.
         MessageUser user(box("Text3"), closeWith);
         box("Text1")->setText("4e4");
-        click(box("Text3"));
+        clickOnScreen(box("Text3"));
         QTRY_VERIFY(user.shown > 0 && !QApplication::activeModalWidget());
         QTest::qWait(700);
         QVERIFY(!QApplication::activeModalWidget());
@@ -249,7 +244,7 @@ void X11DesktopTest::overflowMessageClosesForGood() {
         // "USER" in the answer box makes any key released there draw, and so overflow again.
         box("Text1")->setText("15");
         box("Text3")->setText("9");
-        click(box("Text3"));
+        clickOnScreen(box("Text3"));
         QTRY_COMPARE(box("Text3")->text(), QString());
         MessageUser user(box("Text3"), closeWith);
         box("Text1")->setText("4e4");
