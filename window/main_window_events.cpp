@@ -6,6 +6,9 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 const QString userText = QStringLiteral("USER");
@@ -17,11 +20,11 @@ std::string utf8(const QLineEdit* box) { return box->text().toStdString(); }
 std::string utf8(const QLabel* label) { return label->text().toStdString(); }
 
 // Runs a step once no mouse button is held any more, after the event that lets go of the last
-// one has been handled.
+// one has been handled. Owned by the step's context, so it goes with it.
 class AfterMouseButtons : public QObject {
 public:
     AfterMouseButtons(QObject* context, std::function<void()> step)
-        : context_(context), step_(std::move(step)) {
+        : QObject(context), step_(std::move(step)) {
         qApp->installEventFilter(this);
     }
 
@@ -33,7 +36,7 @@ protected:
         case QEvent::KeyPress:
             if (QGuiApplication::mouseButtons() == Qt::NoButton) {
                 qApp->removeEventFilter(this);
-                QMetaObject::invokeMethod(context_, step_, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(parent(), step_, Qt::QueuedConnection);
                 deleteLater();
             }
             break;
@@ -44,7 +47,6 @@ protected:
     }
 
 private:
-    QObject* context_;
     std::function<void()> step_;
 };
 
