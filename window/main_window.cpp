@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "main_window.h"
+#include "accessibility.h"
 #include "key_repeat.h"
 
 #include <QFont>
@@ -112,6 +113,7 @@ MainWindow::MainWindow(drill::DrillEngine engine, QWidget* parent)
     : QWidget(parent), engine_(std::move(engine)),
       overflowReporter_([this](const QString& message) { showOverflowMessage(message); }) {
     ui.setupUi(this);
+    exposeToScreenReaders(this, ui);
     setFixedSize(size());
     // Decoding the five pictures (the 256-pixel one above all) and handing them to the window
     // system would delay the window's first appearance; the icon is not needed before it.
