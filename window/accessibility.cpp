@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <utility>
 
@@ -47,12 +49,13 @@ private:
     QList<const QWidget*> leftOut_;
 };
 
-// A label that shows a reading: named after what the reading is ("第一个黑尺读数"), with the
-// reading itself as its text. Qt's own label interface offers the text only as the name, which
-// a name of its own would hide.
-class ReadingInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+// A control that only shows a text, named after what the text is ("第一个黑尺读数"), with the
+// text itself to read. Qt's own label interface offers the text only as the name, which a name
+// of its own would hide.
+class ShownTextInterface : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit ReadingInterface(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    ShownTextInterface(QWidget* control, QAccessible::Role role)
+        : QAccessibleWidget(control, role) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
@@ -71,9 +74,9 @@ public:
     QString text(int startOffset, int endOffset) const override {
         if (startOffset < 0 || endOffset < startOffset)
             return {};
-        return reading().mid(startOffset, endOffset - startOffset);
+        return shownText().mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return int(reading().size()); }
+    int characterCount() const override { return int(shownText().size()); }
 
     // Read only, with no caret and no selection.
     int cursorPosition() const override { return 0; }
@@ -93,8 +96,28 @@ public:
         return {};
     }
 
-private:
-    QString reading() const { return static_cast<const QLabel*>(object())->text(); }
+protected:
+    QString shownText() const {
+        if (const auto* label = qobject_cast<const QLabel*>(object()))
+            return label->text();
+        return static_cast<const QLineEdit*>(object())->text();
+    }
+};
+
+// A result box as a notification, which a screen reader speaks when Enter shows it: its name,
+// then its description, which is the result line. As a plain text box it would go unspoken:
+// a screen reader speaks a text box when the focus reaches it, and the focus stays in the
+// answer box.
+class ResultInterface : public ShownTextInterface {
+public:
+    explicit ResultInterface(QLineEdit* box) : ShownTextInterface(box, QAccessible::Notification) {}
+
+    using ShownTextInterface::text;
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Description)
+            return shownText();
+        return ShownTextInterface::text(type);
+    }
 };
 
 // Puts an interface of ours in the place of the one Qt made, or would make, for its control.
@@ -111,7 +134,9 @@ void exposeToScreenReaders(QWidget* window, Ui::MainWindow& ui) {
     replaceInterface(new WindowInterface(window, {ui.Line1, ui.Line2, ui.Line3, ui.Line4, ui.Label3,
                                                   ui.Label7, ui.Text6, ui.Text7}));
     for (QLabel* reading : {ui.Label1, ui.Label2, ui.Label6})
-        replaceInterface(new ReadingInterface(reading));
+        replaceInterface(new ShownTextInterface(reading, QAccessible::StaticText));
+    for (QLineEdit* result : {ui.Text5, ui.Text8})
+        replaceInterface(new ResultInterface(result));
 }
 
 void describeProblemOnDisplay(Ui::MainWindow& ui) {
