@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "main_window.h"
+#include "accessibility.h"
 #include "faces.h"
 #include "key_repeat.h"
 
@@ -110,6 +111,7 @@ MainWindow::MainWindow(drill::DrillEngine engine, QWidget* parent)
     // a light palette whatever the desktop uses. Its menus and message boxes are windows of
     // their own and follow the desktop.
     setPalette(designPalette());
+    exposeToScreenReaders(this, ui);
     setFixedSize(size());
     // Decoding the five pictures (the 256-pixel one above all) and handing them to the window
     // system would delay the window's first appearance; the icon is not needed before it.

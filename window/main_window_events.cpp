@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Qelvoran developers
 // SPDX-License-Identifier: MIT
 
+#include "accessibility.h"
 #include "main_window.h"
 
 #include <QGuiApplication>
@@ -193,6 +194,7 @@ void MainWindow::showProblem(const drill::Problem& problem) {
     ui.Label3->setText(QString::fromStdString(texts.heightDiff));
     ui.Label6->setText(QString::fromStdString(texts.redReading));
     ui.Label7->setText(QString::fromStdString(texts.blackRedDiff));
+    describeProblemOnDisplay(ui);
 }
 
 drill::ProblemTexts MainWindow::shownProblem() const {

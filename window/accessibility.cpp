@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 Qelvoran developers
+// SPDX-License-Identifier: MIT
+
+#include "accessibility.h"
+#include "ui_main_window.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <utility>
+
+namespace {
+
+// The window as a screen reader's top-level frame, with only the controls a user can meet.
+class WindowInterface : public QAccessibleWidget {
+public:
+    WindowInterface(QWidget* window, QList<const QWidget*> leftOut)
+        : QAccessibleWidget(window, QAccessible::Window), leftOut_(std::move(leftOut)) {}
+
+    int childCount() const override { return int(controls().size()); }
+
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> shown = controls();
+        if (index < 0 || index >= shown.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(shown.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return int(controls().indexOf(static_cast<QWidget*>(child->object())));
+    }
+
+private:
+    // The window's own controls in the order Qt lists them; other windows (a message box) have
+    // interfaces of their own.
+    QList<QWidget*> controls() const {
+        QList<QWidget*> result;
+        for (QWidget* control : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isWindow() && !leftOut_.contains(control))
+                result.append(control);
+        }
+        return result;
+    }
+
+    QList<const QWidget*> leftOut_;
+};
+
+// A control that only shows a text, named after what the text is ("第一个黑尺读数"), with the
+// text itself to read. Qt's own label interface offers the text only as the name, which a name
+// of its own would hide.
+class ShownTextInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    ShownTextInterface(QWidget* control, QAccessible::Role role)
+        : QAccessibleWidget(control, role) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text type) const override { return QAccessibleWidget::text(type); }
+
+    QString text(int startOffset, int endOffset) const override {
+        if (startOffset < 0 || endOffset < startOffset)
+            return {};
+        return shownText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shownText().size()); }
+
+    // Read only, with no caret and no selection.
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+protected:
+    QString shownText() const {
+        if (const auto* label = qobject_cast<const QLabel*>(object()))
+            return label->text();
+        return static_cast<const QLineEdit*>(object())->text();
+    }
+};
+
+// A result box as a notification, which a screen reader speaks when Enter shows it: its name,
+// then its description, which is the result line. As a plain text box it would go unspoken:
+// a screen reader speaks a text box when the focus reaches it, and the focus stays in the
+// answer box.
+class ResultInterface : public ShownTextInterface {
+public:
+    explicit ResultInterface(QLineEdit* box) : ShownTextInterface(box, QAccessible::Notification) {}
+
+    using ShownTextInterface::text;
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Description)
+            return shownText();
+        return ShownTextInterface::text(type);
+    }
+};
+
+// Puts an interface of ours in the place of the one Qt made, or would make, for its control.
+void replaceInterface(QAccessibleInterface* ours) {
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(ours->object()))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    QAccessible::registerAccessibleInterface(ours);
+}
+
+} // namespace
+
+void exposeToScreenReaders(QWidget* window, Ui::MainWindow& ui) {
+    // Text5 and Text8 are hidden too, but only until Enter shows a verdict in them.
+    replaceInterface(new WindowInterface(window, {ui.Line1, ui.Line2, ui.Line3, ui.Line4, ui.Label3,
+                                                  ui.Label7, ui.Text6, ui.Text7}));
+    for (QLabel* reading : {ui.Label1, ui.Label2, ui.Label6})
+        replaceInterface(new ShownTextInterface(reading, QAccessible::StaticText));
+    for (QLineEdit* result : {ui.Text5, ui.Text8})
+        replaceInterface(new ResultInterface(result));
+}
+
+void describeProblemOnDisplay(Ui::MainWindow& ui) {
+    const QString first = ui.Label1->text();
+    ui.Text3->setAccessibleDescription(first + QStringLiteral(" 减 ") + ui.Label2->text());
+    ui.Text4->setAccessibleDescription(first + QStringLiteral(" 加 K 减 ") + ui.Label6->text());
+}
