@@ -3,9 +3,11 @@
 
 #include "numeric_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -44,9 +46,7 @@ bool exceedsOne(std::string_view mantissa, std::string_view exponent) {
     return magnitude + (negative ? -power : power) > 0;
 }
 
-} // namespace
-
-Real parseNumber(std::string_view text) {
+Real parseAsciiNumber(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
         ++pos;
@@ -106,6 +106,55 @@ Real parseNumber(std::string_view text) {
         magnitude = exceedsOne(mantissa, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return negative ? -magnitude : magnitude;
+}
+
+// The forms a Chinese input method types in full-width mode (全角), and the minus sign of
+// mathematical text, each with the ASCII character it stands for in a number.
+struct FullWidthForm {
+    std::string_view utf8;
+    char ascii;
+};
+constexpr FullWidthForm fullWidthForms[] = {
+    {"０", '0'},     {"１", '1'}, {"２", '2'}, {"３", '3'}, {"４", '4'},     {"５", '5'},
+    {"６", '6'},     {"７", '7'}, {"８", '8'}, {"９", '9'}, {"＋", '+'},     {"－", '-'},
+    {"\u2212", '-'}, {"．", '.'}, {"Ｅ", 'E'}, {"ｅ", 'e'}, {"\u3000", ' '},
+};
+
+// The text with each full-width form replaced by its ASCII character, up to the first other
+// non-ASCII character, where no number can continue anyway.
+std::string asciiForms(std::string_view text) {
+    std::string ascii;
+    ascii.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ascii.push_back(text[pos++]);
+            continue;
+        }
+        const auto form = std::find_if(
+            std::begin(fullWidthForms), std::end(fullWidthForms),
+            [rest = text.substr(pos)](const FullWidthForm& f) { return rest.starts_with(f.utf8); });
+        if (form == std::end(fullWidthForms))
+            break;
+        ascii.push_back(form->ascii);
+        pos += form->utf8.size();
+    }
+    return ascii;
+}
+
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+} // namespace
+
+// A number typed in full-width forms is the same number: it is read as its ASCII form, so that
+// the reading rules below stay the only ones.
+Real parseNumber(std::string_view text) {
+    if (!isAscii(text))
+        return parseAsciiNumber(asciiForms(text));
+    return parseAsciiNumber(text);
 }
 
 Int16 toInt16(Real value) {

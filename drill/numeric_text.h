@@ -19,7 +19,9 @@ struct OverflowError : std::overflow_error {
 };
 
 // Reads the longest leading decimal number (blanks, sign, digits, ".", exponent);
-// no leading number reads as 0. Locale-independent: "." is always the decimal point.
+// no leading number reads as 0. Locale-independent: "." is always the decimal point. The
+// full-width forms of digits, signs, point and exponent letter, U+2212 MINUS SIGN and the
+// ideographic space read as their ASCII forms.
 Real parseNumber(std::string_view text);
 
 // Rounds half to even; raises OverflowError when the result leaves -32768..32767,

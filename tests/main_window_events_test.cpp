@@ -47,6 +47,12 @@ private slots:
     void optionClickKeepsTheAnswerSelected();
     void choosingAnOptionWithTheKeyboardCountsAsAClick();
     void enterInASettingBoxDoesNothing();
+    void fullWidthAnswerIsReadAsItsNumber_data();
+    void fullWidthAnswerIsReadAsItsNumber();
+    void fullWidthSettingsAreReadAsTheirNumbers();
+    void longestFullWidthTextStaysWhollyInView_data();
+    void longestFullWidthTextStaysWhollyInView();
+    void numberBoxesAskInputMethodsForNumbers();
     void settingsTakeEffectAtTheNextProblem();
     void overflowIsReportedAndTheDrillGoesOn_data();
     void overflowIsReportedAndTheDrillGoesOn();
@@ -323,6 +329,136 @@ void MainWindowEventsTest::enterInASettingBoxDoesNothing() {
     QCOMPARE(setting->text(), QString("15"));
     QCOMPARE(caption("Label1"), QString());
     QCOMPARE(QApplication::focusWidget(), setting);
+}
+
+// A Chinese input method in full-width mode (全角) hands over full-width forms; the result line
+// quotes them as typed, and the verdict and its colours follow the number.
+void MainWindowEventsTest::fullWidthAnswerIsReadAsItsNumber_data() {
+    QTest::addColumn<QString>("answerBox");
+    QTest::addColumn<QString>("resultBox");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("correct");
+
+    QTest::newRow("digits") << "Text3"
+                            << "Text5"
+                            << "７４７"
+                            << "1508 - 0761=７４７   正确" << true;
+    QTest::newRow("full-width minus") << "Text4"
+                                      << "Text8"
+                                      << "－３"
+                                      << "1508+4687 - 6198=－３   正确" << true;
+    QTest::newRow("minus sign") << "Text4"
+                                << "Text8"
+                                << "\u2212３"
+                                << "1508+4687 - 6198=\u2212３   正确" << true;
+    QTest::newRow("point") << "Text3"
+                           << "Text5"
+                           << "７４７．０"
+                           << "1508 - 0761=７４７．０   正确" << true;
+    QTest::newRow("exponent") << "Text4"
+                              << "Text8"
+                              << "－３ｅ０"
+                              << "1508+4687 - 6198=－３ｅ０   正确" << true;
+    QTest::newRow("wrong number") << "Text3"
+                                  << "Text5"
+                                  << "－７４７"
+                                  << "1508 - 0761=－７４７   错误，应等于0747" << false;
+}
+
+void MainWindowEventsTest::fullWidthAnswerIsReadAsItsNumber() {
+    QFETCH(QString, answerBox);
+    QFETCH(QString, resultBox);
+    QFETCH(QString, answer);
+    QFETCH(QString, line);
+    QFETCH(bool, correct);
+    QLineEdit* result = box(qPrintable(resultBox));
+
+    queue(middle);
+    click(box(qPrintable(answerBox)));
+    commitFromInputMethod(answer);
+    QCOMPARE(box(qPrintable(answerBox))->text(), answer);
+    QCOMPARE(result->text(), line);
+    QCOMPARE(result->palette().color(QPalette::Base),
+             correct ? window->palette().color(QPalette::Button) : QColor(255, 0, 0));
+    QCOMPARE(result->palette().color(QPalette::Text),
+             correct ? QColor(0, 0, 255) : QColor(0, 0, 0));
+    key(Qt::Key_Return);
+    QVERIFY(result->isVisible());
+    QCOMPARE(result->text(), line);
+}
+
+// "１００" in a setting box once read as 0, and the readings were drawn from 0.
+void MainWindowEventsTest::fullWidthSettingsAreReadAsTheirNumbers() {
+    click(box("Text1"));
+    commitFromInputMethod("１Ｅ２");
+    click(box("Text2"));
+    commitFromInputMethod("１００");
+    click(box("Text10"));
+    commitFromInputMethod("０");
+    click(box("Text4"));
+    QCOMPARE(problemOnDisplay(), QStringList({"0100", "0100", "0000", "4787", "0"}));
+}
+
+void MainWindowEventsTest::longestFullWidthTextStaysWhollyInView_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("designSize");
+
+    QTest::newRow("answer of the height difference") << "Text3"
+                                                     << "－９９９９" << false;
+    QTest::newRow("answer of the black/red check") << "Text4"
+                                                   << "－９９９" << false;
+    QTest::newRow("lowest reading") << "Text1"
+                                    << "－９９９" << false;
+    QTest::newRow("highest reading") << "Text2"
+                                     << "９９９９" << false;
+    QTest::newRow("tolerance") << "Text10"
+                               << "－９" << false;
+    QTest::newRow("ASCII answer keeps the design size") << "Text3"
+                                                        << "-9999" << true;
+}
+
+// What the user typed is all in view: the box's left and right ends lie on the first and the
+// last character, not on a character scrolled past.
+void MainWindowEventsTest::longestFullWidthTextStaysWhollyInView() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(bool, designSize);
+    auto* textBox = static_cast<TextBox*>(box(qPrintable(name)));
+    const QFont design = textBox->font();
+
+    click(textBox);
+    textBox->selectAll();
+    commitFromInputMethod(text);
+    QCOMPARE(textBox->text(), text);
+    const int middle = textBox->height() / 2;
+    QCOMPARE(textBox->cursorPositionAt(QPoint(textBox->contentsRect().left() + 1, middle)), 0);
+    QCOMPARE(textBox->cursorPositionAt(QPoint(textBox->contentsRect().right() - 1, middle)),
+             int(text.size()));
+    if (designSize)
+        QCOMPARE(textBox->font(), design);
+    else
+        QVERIFY2(textBox->font().pointSizeF() >= 0.5 * design.pointSizeF(),
+                 qPrintable(QString::number(textBox->font().pointSizeF())));
+
+    // Back at the design size once the text fits again.
+    textBox->selectAll();
+    commitFromInputMethod("1");
+    QCOMPARE(textBox->font(), design);
+}
+
+// Input methods read the hints to start in their number mode where they have one.
+void MainWindowEventsTest::numberBoxesAskInputMethodsForNumbers() {
+    for (const char* name : {"Text1", "Text2", "Text10", "Text3", "Text4"}) {
+        QLineEdit* numberBox = box(name);
+        numberBox->setFocus();
+        QInputMethodQueryEvent query(Qt::ImHints | Qt::ImEnabled);
+        QApplication::sendEvent(QApplication::focusObject(), &query);
+        QVERIFY2(query.value(Qt::ImEnabled).toBool(), name);
+        QCOMPARE(Qt::InputMethodHints(query.value(Qt::ImHints).toInt()),
+                 Qt::InputMethodHints(Qt::ImhFormattedNumbersOnly));
+    }
 }
 
 void MainWindowEventsTest::settingsTakeEffectAtTheNextProblem() {

@@ -52,9 +52,31 @@ TEST(ParseNumber, ReadsTheLongestLeadingDecimalNumber) {
         {"nan is no decimal", "nan", 0},
         {"hexadecimal prefix", "0x10", 0},
         {"comma is no decimal point", "1,5", 1},
-        {"full-width digits", "１２", 0},
         {"negative zero", "-0", 0},
         {"sixty digits", std::string(60, '9'), 1e60},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseNumber(c.text), c.expected) << c.label << ": \"" << c.text << '"';
+}
+
+// What a Chinese input method types in full-width mode.
+TEST(ParseNumber, ReadsFullWidthFormsAsTheirAsciiForms) {
+    const std::vector<ParseCase> cases = {
+        {"digits", "１２３", 123},
+        {"every digit", "０１２３４５６７８９", 123456789},
+        {"full-width minus", "－１６３", -163},
+        {"full-width plus", "＋６６７", 667},
+        {"minus sign", "\u2212１６３", -163},
+        {"minus sign before ASCII digits", "\u2212163", -163},
+        {"point", "２．５", 2.5},
+        {"capital exponent", "４Ｅ３", 4000},
+        {"small exponent with full-width sign", "２５ｅ－１", 2.5},
+        {"mixed with ASCII", "1２.５e1", 125},
+        {"ideographic space before", "\u3000４２", 42},
+        {"stops at another character", "１２骨３", 12},
+        {"ideographic full stop is no point", "６。５", 6},
+        {"sign alone", "－", 0},
+        {"no number", "骨", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseNumber(c.text), c.expected) << c.label << ": \"" << c.text << '"';

@@ -6,6 +6,7 @@
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -60,6 +61,14 @@ protected:
 
     void type(const QString& text) {
         QTest::keyClicks(focused(), text);
+        settle();
+    }
+
+    // Text as an input method hands it over when the user picks it, full-width forms and all.
+    void commitFromInputMethod(const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(focused(), &event);
         settle();
     }
 

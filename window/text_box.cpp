@@ -4,8 +4,14 @@
 #include "text_box.h"
 
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -22,6 +28,59 @@ quint64 physicalKey(const QKeyEvent* event) {
 }
 
 } // namespace
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    designFont_ = font();
+    // Connected first, so the box is fitted before any handler of the window looks at it.
+    connect(this, &QLineEdit::textChanged, this, &TextBox::fitFontToText);
+}
+
+// A Chinese input method in full-width mode types characters twice as wide as ASCII ones: five
+// of them overflow an answer box made for "-9999", which would then scroll its first character,
+// the sign, out of view.
+void TextBox::fitFontToText() {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins());
+    // QLineEdit keeps 2 pixels free on each side, and one for the cursor after the text. (Where
+    // the face's widest bearings leave too little room, it starts the text at the left instead
+    // of centring it, but shows all of it.)
+    const qreal available = contents.width() - 2 * 2 - 1;
+    const auto widthIn = [this](const QFont& font) {
+        return QFontMetricsF(font).horizontalAdvance(text());
+    };
+    QFont fitted = designFont_;
+    const qreal designWidth = widthIn(designFont_);
+    if (designWidth > available && designFont_.pointSizeF() > 0) {
+        // In half points, down from the size that would fit if text scaled exactly.
+        qreal points = std::floor(designFont_.pointSizeF() * available / designWidth * 2) / 2;
+        fitted.setPointSizeF(std::max(points, 1.0));
+        while (points > 1.0 && widthIn(fitted) > available) {
+            points -= 0.5;
+            fitted.setPointSizeF(points);
+        }
+    }
+    if (fitted == font())
+        return;
+    fitting_ = true;
+    setFont(fitted);
+    fitting_ = false;
+}
+
+void TextBox::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !fitting_) {
+        designFont_ = font();
+        fitFontToText();
+    }
+}
+
+void TextBox::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    fitFontToText();
+}
 
 bool TextBox::isFocusGained(Qt::FocusReason reason) {
     switch (reason) {

@@ -3,18 +3,20 @@
 
 #pragma once
 
+#include <QFont>
 #include <QLineEdit>
 #include <QSet>
 
 // A line edit that reports the events the drill reacts to, in the drill's own terms: focus
 // gained only when the focus moves here from another control of the window, a click, and the
 // key code of a released key (13 for either Enter key) whose press this box received too. The
-// Enter character is discarded.
+// Enter character is discarded. A text too wide for the box is shown in a smaller size, so that
+// all of it stays readable.
 class TextBox : public QLineEdit {
     Q_OBJECT
 
 public:
-    using QLineEdit::QLineEdit;
+    explicit TextBox(QWidget* parent = nullptr);
 
     static constexpr int enterKeyCode = 13;
 
@@ -42,6 +44,8 @@ signals:
     void keyReleased(int keyCode);
 
 protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -49,7 +53,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void fitFontToText();
+
     bool keepsSelection_ = false;
+    // The font the window gives the box; the text is shown smaller only while it does not fit.
+    QFont designFont_;
+    bool fitting_ = false;
     // The keys pressed while this box had the focus and not yet released.
     QSet<quint64> keysDown_;
 };
