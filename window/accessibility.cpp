@@ -97,7 +97,7 @@ public:
     }
 
 protected:
-    QString shownText() const {
+    virtual QString shownText() const {
         if (const auto* label = qobject_cast<const QLabel*>(object()))
             return label->text();
         return static_cast<const QLineEdit*>(object())->text();
@@ -105,20 +105,58 @@ protected:
 };
 
 // A result box as a notification, which a screen reader speaks when Enter shows it: its name,
-// then its description, which is the result line. As a plain text box it would go unspoken:
-// a screen reader speaks a text box when the focus reaches it, and the focus stays in the
-// answer box.
+// then its description, which is the result line and then the next problem, as a sighted user
+// sees them. As a plain text box it would go unspoken: a screen reader speaks a text box when
+// the focus reaches it, and the focus stays in the answer box. The problem cannot be left to the
+// answer box's own description: Qt 6.4 announces a change of it without the new text, which a
+// screen reader then does not speak. While hidden, the box holds the verdict on an answer not
+// yet given, so it reads as empty.
 class ResultInterface : public ShownTextInterface {
 public:
-    explicit ResultInterface(QLineEdit* box) : ShownTextInterface(box, QAccessible::Notification) {}
+    ResultInterface(QLineEdit* box, const QWidget* answerBox)
+        : ShownTextInterface(box, QAccessible::Notification), answerBox_(answerBox) {}
 
     using ShownTextInterface::text;
     QString text(QAccessible::Text type) const override {
-        if (type == QAccessible::Description)
-            return shownText();
-        return ShownTextInterface::text(type);
+        if (type != QAccessible::Description)
+            return ShownTextInterface::text(type);
+        if (shownText().isEmpty())
+            return {};
+        return shownText() + QStringLiteral("；下一题：") + answerBox_->accessibleDescription();
     }
+
+protected:
+    QString shownText() const override {
+        return widget()->isVisible() ? ShownTextInterface::shownText() : QString();
+    }
+
+private:
+    const QWidget* answerBox_;
 };
+
+// The update handler that was there before ours; none means Qt's own, the platform's bridge.
+QAccessible::UpdateHandler handlerBefore = nullptr;
+
+// Passes on what changes in the controls a user can see, and nothing of a hidden one. The
+// hidden labels and scratch boxes hold the expected answer and its working, and a result box
+// holds the verdict before Enter shows it; Qt reports their changes whether they are shown or
+// not, and every client of the accessibility bus would hear the answer before it is given.
+// That a control goes out of sight, or away, is passed on: it says nothing of its contents.
+void passShownControlsOnly(QAccessibleEvent* event) {
+    const auto* widget = qobject_cast<const QWidget*>(event->object());
+    const bool leaving =
+        event->type() == QAccessible::ObjectHide || event->type() == QAccessible::ObjectDestroyed;
+    if (widget && !widget->isVisible() && !leaving)
+        return;
+    if (handlerBefore) {
+        handlerBefore(event);
+        return;
+    }
+    // Qt hands an event to the platform only while no handler is installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&passShownControlsOnly);
+}
 
 // Puts an interface of ours in the place of the one Qt made, or would make, for its control.
 void replaceInterface(QAccessibleInterface* ours) {
@@ -130,13 +168,18 @@ void replaceInterface(QAccessibleInterface* ours) {
 } // namespace
 
 void exposeToScreenReaders(QWidget* window, Ui::MainWindow& ui) {
+    static const bool filtering = [] {
+        handlerBefore = QAccessible::installUpdateHandler(&passShownControlsOnly);
+        return true;
+    }();
+    Q_UNUSED(filtering);
     // Text5 and Text8 are hidden too, but only until Enter shows a verdict in them.
     replaceInterface(new WindowInterface(window, {ui.Line1, ui.Line2, ui.Line3, ui.Line4, ui.Label3,
                                                   ui.Label7, ui.Text6, ui.Text7}));
     for (QLabel* reading : {ui.Label1, ui.Label2, ui.Label6})
         replaceInterface(new ShownTextInterface(reading, QAccessible::StaticText));
-    for (QLineEdit* result : {ui.Text5, ui.Text8})
-        replaceInterface(new ResultInterface(result));
+    replaceInterface(new ResultInterface(ui.Text5, ui.Text3));
+    replaceInterface(new ResultInterface(ui.Text8, ui.Text4));
 }
 
 void describeProblemOnDisplay(Ui::MainWindow& ui) {
