@@ -6,6 +6,7 @@
 #include "drill_engine.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -35,9 +36,14 @@ struct Verdict {
     Colour foreground;
 };
 
+// The answer as the result line quotes it, from the answer as typed.
+using AnswerQuote = std::function<std::string(std::string_view answerText)>;
+
 // Checks the typed answer against the problem on display; `shown` holds the labels' captions.
-// Never throws for any typed text.
+// The result line quotes the answer through `quoteAnswer`, exactly as typed without one (the
+// window isolates an answer whose characters could reorder the line: the Unicode data for that
+// is its text toolkit's). Never throws for any typed text.
 Verdict checkAnswer(Exercise exercise, std::string_view answerText, const ProblemTexts& shown,
-                    Int16 staffConstant);
+                    Int16 staffConstant, const AnswerQuote& quoteAnswer = {});
 
 } // namespace drill

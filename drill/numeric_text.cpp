@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <system_error>
@@ -22,9 +21,9 @@ std::size_t skipDigits(std::string_view text, std::size_t pos) {
     return pos;
 }
 
-// Decimal exponent of the leading significant digit, for telling overflow from underflow
-// when from_chars reports a value beyond the range of a double.
-bool exceedsOne(std::string_view mantissa, std::string_view exponent) {
+// Whether a decimal literal's magnitude is 10 or more, from the decimal exponent of its leading
+// significant digit: tells overflow from underflow when from_chars finds it beyond a double.
+bool isTenOrMore(std::string_view mantissa, std::string_view exponent) {
     const std::size_t point = mantissa.find('.');
     const std::string_view integral = mantissa.substr(0, point);
     long long magnitude;
@@ -83,19 +82,8 @@ Real parseAsciiNumber(std::string_view text) {
         }
     }
 
-    // Every number the drill itself writes is a short run of digits, and each check reads three:
-    // read them directly, at a fraction of from_chars's cost. Up to 15 digits the value is below
-    // 2^53, so the double is exact, as from_chars would give it.
-    if (numberEnd == integralEnd && integralDigits <= 15) {
-        std::uint64_t digits = 0;
-        for (std::size_t i = mantissaStart; i < integralEnd; ++i)
-            digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
-        const auto magnitude = static_cast<double>(digits);
-        return negative ? -magnitude : magnitude;
-    }
-
-    // What is left is a plain decimal literal without a sign, which from_chars reads
-    // exactly and without regard to the locale.
+    // A plain decimal literal without a sign, which from_chars reads exactly and without
+    // regard to the locale.
     const std::string_view number = text.substr(mantissaStart, numberEnd - mantissaStart);
     double magnitude = 0.0;
     const auto [end, error] =
@@ -103,7 +91,7 @@ Real parseAsciiNumber(std::string_view text) {
     if (error == std::errc::result_out_of_range) {
         const std::string_view mantissa = text.substr(mantissaStart, mantissaEnd - mantissaStart);
         const std::string_view exponent = text.substr(exponentStart, numberEnd - exponentStart);
-        magnitude = exceedsOne(mantissa, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
+        magnitude = isTenOrMore(mantissa, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return negative ? -magnitude : magnitude;
 }
@@ -160,10 +148,8 @@ Real parseNumber(std::string_view text) {
 Int16 toInt16(Real value) {
     if (!std::isfinite(value))
         throw OverflowError{};
-    Real rounded = std::floor(value);
-    const Real excess = value - rounded; // exact for every finite double
-    if (excess > 0.5 || (excess == 0.5 && std::fmod(rounded, 2.0) != 0.0))
-        rounded += 1.0;
+    // The default rounding mode rounds to nearest, halves to even; nothing here changes it.
+    const Real rounded = std::nearbyint(value);
     // Compare as doubles first: converting an out-of-range double is undefined.
     if (rounded < -32768.0 || rounded > 32767.0)
         throw OverflowError{};
@@ -209,10 +195,6 @@ std::string formatReal(Real value) {
         return "0"; // also for -0.0
     char buffer[400];
     const bool integral = std::isfinite(value) && std::floor(value) == value;
-    // Below 2^53 an integral value prints the same digits through the integer path, at a
-    // fraction of the cost of formatting a double.
-    if (integral && std::fabs(value) < 9.0e15)
-        return std::to_string(static_cast<long long>(value));
     const auto result =
         integral ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
                  : std::to_chars(buffer, buffer + sizeof buffer, value);

@@ -94,113 +94,20 @@ TEST(CheckAnswer, KPrintedIsTheCurrentOneButTheExpectedValueIsTheShownOne) {
     EXPECT_EQ(v.resultLine, "1234+4787 - 5915=6   正确");
 }
 
-// FSI and PDI, the isolate around an answer that could reorder the rest of the line.
-const std::string fsi = "\u2068";
-const std::string pdi = "\u2069";
-
-struct AnswerCase {
-    const char* label;
-    std::string typed;
-    std::string shownAs; // the answer as the result line holds it
-};
-
-std::string isolated(const std::string& typed) { return fsi + typed + pdi; }
-
-TEST(CheckAnswer, IsolatesAnAnswerOnlyWhenItCouldReorderTheLine) {
-    const std::vector<AnswerCase> cases = {
-        // Bidirectional marks, embeddings, overrides and isolates.
-        {"left-to-right mark", "\u200E667", isolated("\u200E667")},
-        {"right-to-left mark", "667\u200F", isolated("667\u200F")},
-        {"Arabic letter mark", "\u061C667", isolated("\u061C667")},
-        {"left-to-right embedding", "\u202A667", isolated("\u202A667")},
-        {"right-to-left embedding", "\u202B667", isolated("\u202B667")},
-        {"pop directional formatting", "\u202C667", isolated("\u202C667")},
-        {"left-to-right override", "\u202D667", isolated("\u202D667")},
-        {"right-to-left override", "\u202E2306", isolated("\u202E2306")},
-        {"left-to-right isolate", "\u2066667", fsi + "\u2066667" + pdi + pdi},
-        {"right-to-left isolate left open", "\u2067\u202E6", fsi + "\u2067\u202E6" + pdi + pdi},
-        {"first strong isolate", "\u2068667", fsi + "\u2068667" + pdi + pdi},
-        {"pop directional isolate", "\u2069\u202E6", fsi + fsi + "\u2069\u202E6" + pdi + pdi},
-        {"balanced isolate",
-         "\u2067"
-         "6\u2069",
-         fsi + fsi +
-             "\u2067"
-             "6\u2069" +
-             pdi + pdi + pdi},
-        // Other format characters (general category Cf), from the first to the last.
-        {"soft hyphen", "6\u00AD67", isolated("6\u00AD67")},
-        {"zero width space", "\u200B667", isolated("\u200B667")},
-        {"zero width non-joiner", "\u200C667", isolated("\u200C667")},
-        {"zero width joiner", "\u200D667", isolated("\u200D667")},
-        {"word joiner", "\u2060667", isolated("\u2060667")},
-        {"invisible plus", "\u2064667", isolated("\u2064667")},
-        {"nominal digit shapes", "\u206F667", isolated("\u206F667")},
-        {"byte order mark", "\uFEFF667", isolated("\uFEFF667")},
-        {"interlinear annotation", "\uFFF9667", isolated("\uFFF9667")},
-        {"Kaithi number sign", "\U000110BD667", isolated("\U000110BD667")},
-        {"Egyptian hieroglyph format", "\U0001343F667", isolated("\U0001343F667")},
-        {"language tag", "\U000E0001667", isolated("\U000E0001667")},
-        {"cancel tag", "667\U000E007F", isolated("667\U000E007F")},
-        // Right-to-left letters and digits turn the line as well.
-        {"Hebrew letter", "\u05D0667", isolated("\u05D0667")},
-        {"Arabic letter", "\u0627667", isolated("\u0627667")},
-        {"Arabic-Indic digits", "\u0666\u0666\u0667", isolated("\u0666\u0666\u0667")},
-        {"Hebrew presentation form", "\uFB1D", isolated("\uFB1D")},
-        {"Arabic presentation form", "\uFE70", isolated("\uFE70")},
-        {"Cypriot syllable", "\U00010800", isolated("\U00010800")},
-        {"Adlam letter", "\U0001E900", isolated("\U0001E900")},
-
-        // Ordinary answers go in byte for byte.
-        {"digits", "667", "667"},
-        {"sign and letters", "-667ab", "-667ab"},
-        {"nothing", "", ""},
-        {"Chinese numerals", "六六七", "六六七"},
-        {"full-width digits", "\uFF16\uFF16\uFF17", "\uFF16\uFF16\uFF17"},
-        {"accented Latin", "667\u00E9", "667\u00E9"},
-        {"emoji", "\U0001F600", "\U0001F600"},
-        // Neighbours of the characters above.
-        {"narrow no-break space", "\u202F667", "\u202F667"},
-        {"unassigned between invisible plus and LRI", "\u2065667", "\u2065667"},
-        {"superscript zero", "\u2070", "\u2070"},
-        {"Armenian dram sign", "\u058F", "\u058F"},
-        {"Devanagari sign", "\u0900", "\u0900"},
-        {"before the Hebrew presentation forms", "\uFB1C", "\uFB1C"},
-        {"object replacement character", "\uFFFC", "\uFFFC"},
-        {"before the language tag", "\U000E0000", "\U000E0000"},
-        {"after the cancel tag", "\U000E0080", "\U000E0080"},
-        // Bytes that are no UTF-8 direct nothing, even where they look like a direction mark.
-        {"overlong right-to-left override",
-         "\xF0\x82\x80\xAE"
-         "6",
-         "\xF0\x82\x80\xAE"
-         "6"},
-        {"cut right-to-left override", "6\xE2\x80", "6\xE2\x80"},
-        {"stray continuation byte",
-         "\xAE"
-         "6",
-         "\xAE"
-         "6"},
-        {"surrogate",
-         "\xED\xA0\x80"
-         "6",
-         "\xED\xA0\x80"
-         "6"},
-        {"beyond U+10FFFF",
-         "\xF4\x90\x80\x80"
-         "6",
-         "\xF4\x90\x80\x80"
-         "6"},
+TEST(CheckAnswer, QuotesTheAnswerAsTheQuoteGivesItButChecksItAsTyped) {
+    // A quote that brackets the answer stands in for the window's direction isolation.
+    const AnswerQuote bracket = [](std::string_view typed) {
+        return "[" + std::string(typed) + "]";
     };
-    for (const auto& c : cases) {
-        const Verdict v =
-            checkAnswer(Exercise::HeightDifference, c.typed, station, firstStaffConstant);
-        EXPECT_EQ(v.resultLine, "1234 - 0567=" + c.shownAs + "   " + v.verdictText) << c.label;
-        // Checked on the answer as typed, whatever it is shown in.
-        EXPECT_EQ(v.correct, parseNumber(c.typed) == 667) << c.label;
-    }
-    const Verdict black = checkAnswer(Exercise::BlackRedCheck, "\u202E6", station, 4687);
-    EXPECT_EQ(black.resultLine, "1234+4687 - 5915=" + isolated("\u202E6") + "   错误，应等于6");
+    const Verdict right = checkAnswer(Exercise::HeightDifference, "667", station, 4687, bracket);
+    EXPECT_TRUE(right.correct);
+    EXPECT_EQ(right.resultLine, "1234 - 0567=[667]   正确");
+    const Verdict wrong = checkAnswer(Exercise::BlackRedCheck, "\u202E6", station, 4687, bracket);
+    EXPECT_FALSE(wrong.correct);
+    EXPECT_EQ(wrong.resultLine, "1234+4687 - 5915=[\u202E6]   错误，应等于6");
+    // Without a quote, any bytes go in as typed, even those that are no UTF-8.
+    EXPECT_EQ(checkAnswer(Exercise::HeightDifference, "6\xE2\x80", station, 4687).resultLine,
+              "1234 - 0567=6\xE2\x80   错误，应等于0667");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "accessibility.h"
+#include "answer_isolation.h"
 #include "main_window.h"
 
 #include <QGuiApplication>
@@ -205,7 +206,10 @@ void MainWindow::applyVerdict(drill::Exercise exercise, const QLineEdit* answerB
                               QLineEdit* scratchBox, QLineEdit* resultBox) {
     resultBox->hide();
     const drill::Verdict verdict =
-        drill::checkAnswer(exercise, utf8(answerBox), shownProblem(), engine_.staffConstant());
+        drill::checkAnswer(exercise, utf8(answerBox), shownProblem(), engine_.staffConstant(),
+                           [](std::string_view typed) {
+                               return isolatedForResultLine(QString::fromUtf8(typed)).toStdString();
+                           });
     scratchBox->setText(QString::fromStdString(verdict.scratchText));
     QPalette palette = resultBox->palette();
     palette.setColor(QPalette::Base, resolve(verdict.background));
