@@ -53,7 +53,14 @@ private slots:
     void longestFullWidthTextStaysWhollyInView_data();
     void longestFullWidthTextStaysWhollyInView();
     void numberBoxesAskInputMethodsForNumbers();
+    void settingsTakeEffectAtTheNextProblem_data();
     void settingsTakeEffectAtTheNextProblem();
+    void clickingASettingSelectsItAndAnAnswerBoxClearsIt_data();
+    void clickingASettingSelectsItAndAnAnswerBoxClearsIt();
+    void pressDraggedOutOfABoxIsNoClick_data();
+    void pressDraggedOutOfABoxIsNoClick();
+    void enteringOneAnswerBoxClearsTheOther_data();
+    void enteringOneAnswerBoxClearsTheOther();
     void overflowIsReportedAndTheDrillGoesOn_data();
     void overflowIsReportedAndTheDrillGoesOn();
     void badSettingIsNotReportedAtEveryKeystroke();
@@ -461,21 +468,153 @@ void MainWindowEventsTest::numberBoxesAskInputMethodsForNumbers() {
     }
 }
 
+// Drawn with the middle station, whose fractions let each setting show: with r3 = 0.75 the
+// tolerance moves the red reading (at 0.5 it would not).
+void MainWindowEventsTest::settingsTakeEffectAtTheNextProblem_data() {
+    QTest::addColumn<QString>("readingMin");
+    QTest::addColumn<QString>("readingMax");
+    QTest::addColumn<QString>("tolerance");
+    QTest::addColumn<QStringList>("drawn");
+    // An empty setting is left as it is; the design settings draw 1508 0761 0747 6198 -3.
+    QTest::newRow("lowest reading") << "100"
+                                    << ""
+                                    << "" << QStringList{"1550", "0825", "0725", "6240", "-3"};
+    QTest::newRow("highest reading") << ""
+                                     << "1000"
+                                     << "" << QStringList{"0508", "0261", "0247", "5198", "-3"};
+    QTest::newRow("tolerance") << ""
+                               << ""
+                               << "2" << QStringList{"1508", "0761", "0747", "6196", "-1"};
+    QTest::newRow("all three") << "100"
+                               << "100"
+                               << "0" << QStringList{"0100", "0100", "0000", "4787", "0"};
+}
+
 void MainWindowEventsTest::settingsTakeEffectAtTheNextProblem() {
+    QFETCH(QString, readingMin);
+    QFETCH(QString, readingMax);
+    QFETCH(QString, tolerance);
+    QFETCH(QStringList, drawn);
     click(box("Text4"));
     const QStringList shown = problemOnDisplay();
 
-    click(box("Text1"));
-    QCOMPARE(box("Text1")->selectedText(), QString("15"));
-    type("100");
-    click(box("Text2"));
-    type("100");
-    click(box("Text10"));
-    type("0");
+    const std::pair<const char*, QString> settings[] = {
+        {"Text1", readingMin}, {"Text2", readingMax}, {"Text10", tolerance}};
+    for (const auto& [name, text] : settings) {
+        if (text.isEmpty())
+            continue;
+        click(box(name));
+        type(text);
+        QCOMPARE(box(name)->text(), text);
+    }
     QCOMPARE(problemOnDisplay(), shown);
 
+    queue(middle);
     click(box("Text4"));
-    QCOMPARE(problemOnDisplay(), QStringList({"0100", "0100", "0000", "4787", "0"}));
+    QCOMPARE(problemOnDisplay(), drawn);
+}
+
+void MainWindowEventsTest::clickingASettingSelectsItAndAnAnswerBoxClearsIt_data() {
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("afterClick");
+    QTest::newRow("Text1 selected") << "Text1"
+                                    << "120"
+                                    << "120";
+    QTest::newRow("Text2 selected") << "Text2"
+                                    << "2500"
+                                    << "2500";
+    QTest::newRow("Text10 selected") << "Text10"
+                                     << "12"
+                                     << "12";
+    QTest::newRow("Text3 cleared") << "Text3"
+                                   << "747"
+                                   << "";
+    QTest::newRow("Text4 cleared") << "Text4"
+                                   << "-3"
+                                   << "";
+}
+
+// A click from another control and a click into the box that already has the focus alike. A
+// setting box keeps its text, all of it selected, so that typing replaces it.
+void MainWindowEventsTest::clickingASettingSelectsItAndAnAnswerBoxClearsIt() {
+    QFETCH(QString, clicked);
+    QFETCH(QString, held);
+    QFETCH(QString, afterClick);
+    QLineEdit* target = box(qPrintable(clicked));
+    QLineEdit* elsewhere = box(clicked == "Text2" ? "Text1" : "Text2");
+
+    for (const bool focusedAlready : {false, true}) {
+        if (!focusedAlready)
+            click(elsewhere);
+        target->setText(held);
+        QVERIFY(!target->hasSelectedText());
+        click(target);
+        QCOMPARE(QApplication::focusWidget(), target);
+        QCOMPARE(target->text(), afterClick);
+        QCOMPARE(target->selectedText(), afterClick);
+    }
+}
+
+void MainWindowEventsTest::pressDraggedOutOfABoxIsNoClick_data() {
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("held");
+    QTest::newRow("setting box") << "Text2"
+                                 << "3000";
+    QTest::newRow("height difference") << "Text3"
+                                       << "747";
+    QTest::newRow("black/red") << "Text4"
+                               << "-3";
+}
+
+// The user changed their mind: the press went down in the box and came up outside it.
+void MainWindowEventsTest::pressDraggedOutOfABoxIsNoClick() {
+    QFETCH(QString, pressed);
+    QFETCH(QString, held);
+    QLineEdit* target = box(qPrintable(pressed));
+    // Not by a click, whose press would make the next one a double click.
+    target->setFocus(Qt::TabFocusReason);
+    target->setText(held);
+
+    const QPoint outside(target->width() + 20, target->height() / 2);
+    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+    QTest::mouseMove(target, outside);
+    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, outside);
+    settle();
+    // An answer box keeps its answer; a setting box keeps what the drag selected, which is
+    // not the whole text a click selects.
+    QCOMPARE(target->text(), held);
+    if (pressed == "Text2")
+        QVERIFY(target->selectedText() != held);
+}
+
+void MainWindowEventsTest::enteringOneAnswerBoxClearsTheOther_data() {
+    QTest::addColumn<QString>("answered");
+    QTest::addColumn<QString>("resultBox");
+    QTest::addColumn<QString>("entered");
+    QTest::newRow("Text3 clears Text4") << "Text4"
+                                        << "Text8"
+                                        << "Text3";
+    QTest::newRow("Text4 clears Text3") << "Text3"
+                                        << "Text5"
+                                        << "Text4";
+}
+
+// Entered by Tab, which leaves the entered box's own text alone.
+void MainWindowEventsTest::enteringOneAnswerBoxClearsTheOther() {
+    QFETCH(QString, answered);
+    QFETCH(QString, resultBox);
+    QFETCH(QString, entered);
+    click(box(qPrintable(answered)));
+    type("12");
+    key(Qt::Key_Return);
+    QVERIFY(box(qPrintable(resultBox))->isVisible());
+
+    box(qPrintable(entered))->setFocus(Qt::TabFocusReason);
+    settle();
+    QCOMPARE(QApplication::focusWidget(), box(qPrintable(entered)));
+    QCOMPARE(box(qPrintable(answered))->text(), QString());
+    QVERIFY(!box(qPrintable(resultBox))->isVisible());
 }
 
 void MainWindowEventsTest::overflowIsReportedAndTheDrillGoesOn_data() {
