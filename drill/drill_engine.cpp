@@ -44,12 +44,15 @@ DrillSettings DrillEngine::readSettings(std::string_view minText, std::string_vi
     return settings;
 }
 
+// The generator goes on from where it is, past a number of draws that the clock's reading
+// decides: the user's timing, to the nanosecond, chooses where in the sequence the next problem
+// comes from. Rebuilding the generator's whole state from a seed sequence cost ten times as much,
+// at every Enter. Never a restart, so two reseeds at one reading do not repeat a sequence.
 void DrillEngine::reseed() {
-    const std::uint64_t now = clock_();
-    const auto draw = [this] { return static_cast<std::uint32_t>(generator_()); };
-    std::seed_seq mixed{draw(), draw(), static_cast<std::uint32_t>(now),
-                        static_cast<std::uint32_t>(now >> 32)};
-    generator_.seed(mixed);
+    // Every bit of the reading counts (a clock may tick in hundreds of nanoseconds): the top
+    // byte of its product with 2^64 divided by the golden ratio, 0 to 255 draws.
+    constexpr std::uint64_t goldenRatio = 0x9E37'79B9'7F4A'7C15;
+    generator_.discard((clock_() * goldenRatio) >> 56);
 }
 
 float DrillEngine::nextFraction() {

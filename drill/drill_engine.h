@@ -62,8 +62,8 @@ public:
     DrillSettings readSettings(std::string_view minText, std::string_view maxText,
                                std::string_view toleranceText) const;
 
-    // Mixes the clock into the generator's state; never restarts the generator from it,
-    // so reseeds within one clock tick still give independent draws.
+    // Moves the generator on by a number of draws the clock decides; never restarts it, so
+    // reseeds within one clock tick still give fresh draws.
     void reseed();
 
     // Raises OverflowError when any step leaves the Int16 range.

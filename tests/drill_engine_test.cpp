@@ -8,7 +8,9 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace drill {
@@ -148,27 +150,37 @@ TEST(GenerateProblem, RaisesOverflowWhereA16BitLimitIsPassed) {
     }
 }
 
+// Each reading equally likely, with a reseed before every problem as the window does: with the
+// real clock, and with a clock stuck at one reading, where reseeding must not bias the draw.
 TEST(GenerateProblem, RealSourceDrawsEveryReadingOfTheRangeAndNothingElse) {
-    DrillEngine engine;
-    engine.setStaffConstant(secondStaffConstant);
-    const DrillSettings settings{15, 24, 6};
-    std::map<int, int> counts;
-    const int draws = 20000;
-    for (int i = 0; i < draws; ++i) {
-        engine.reseed();
-        const Problem p = engine.generateProblem(settings);
-        ++counts[p.firstBlack];
-        ++counts[p.secondBlack];
-        ASSERT_GE(p.blackRedDiff, -6);
-        ASSERT_LE(p.blackRedDiff, 6);
-        ASSERT_EQ(p.redReading - p.firstBlack - secondStaffConstant, -p.blackRedDiff);
+    const std::vector<std::pair<const char*, DrillEngine::Clock>> clocks = {
+        {"real clock", nullptr},
+        {"stuck clock", [] { return std::uint64_t{1'700'000'000'000'000'000}; }},
+    };
+    for (const auto& [label, clock] : clocks) {
+        DrillEngine engine(nullptr, clock);
+        engine.setStaffConstant(secondStaffConstant);
+        const DrillSettings settings{15, 24, 6};
+        std::map<int, int> counts;
+        const int draws = 20000;
+        for (int i = 0; i < draws; ++i) {
+            engine.reseed();
+            const Problem p = engine.generateProblem(settings);
+            ++counts[p.firstBlack];
+            ++counts[p.secondBlack];
+            ASSERT_GE(p.blackRedDiff, -6) << label;
+            ASSERT_LE(p.blackRedDiff, 6) << label;
+            ASSERT_EQ(p.redReading - p.firstBlack - secondStaffConstant, -p.blackRedDiff) << label;
+        }
+        ASSERT_EQ(counts.size(), 10u) << label;
+        EXPECT_EQ(counts.begin()->first, 15) << label;
+        EXPECT_EQ(counts.rbegin()->first, 24) << label;
+        // 4000 expected per value; 3600 and 4400 are more than six standard deviations away.
+        for (const auto& [reading, count] : counts) {
+            EXPECT_GT(count, 3600) << label << ", reading " << reading;
+            EXPECT_LT(count, 4400) << label << ", reading " << reading;
+        }
     }
-    ASSERT_EQ(counts.size(), 10u);
-    EXPECT_EQ(counts.begin()->first, 15);
-    EXPECT_EQ(counts.rbegin()->first, 24);
-    // 4000 expected per value; 3600 is more than six standard deviations away.
-    for (const auto& [reading, count] : counts)
-        EXPECT_GT(count, 3600) << reading;
 }
 
 TEST(Reseed, WithinOneClockTickStillGivesFreshDraws) {
@@ -184,6 +196,27 @@ TEST(Reseed, WithinOneClockTickStillGivesFreshDraws) {
     for (int i = 0; i < 4; ++i)
         second.push_back(engine.generateProblem(wide).firstBlack);
     EXPECT_NE(first, second);
+}
+
+// The clock's reading decides where the draws go on: two copies of one engine, reseeded at
+// different readings, draw different problems.
+TEST(Reseed, TheClockReadingSteersTheDraws) {
+    auto reading = std::make_shared<std::uint64_t>(0);
+    DrillEngine first(nullptr, [reading] { return *reading; });
+    first.setStaffConstant(firstStaffConstant);
+    DrillEngine second = first;
+    const DrillSettings wide{0, 20000, 6};
+    *reading = 1'700'000'000'000'000'000;
+    first.reseed();
+    *reading += 1;
+    second.reseed();
+    std::vector<Int16> fromFirst;
+    std::vector<Int16> fromSecond;
+    for (int i = 0; i < 4; ++i) {
+        fromFirst.push_back(first.generateProblem(wide).firstBlack);
+        fromSecond.push_back(second.generateProblem(wide).firstBlack);
+    }
+    EXPECT_NE(fromFirst, fromSecond);
 }
 
 TEST(ProblemTexts, KeepsFourDigitsExceptForTheBlackRedDifference) {
