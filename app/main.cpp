@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     // the default font before the window gives it its own, and the hidden boxes keep it, so a
     // default that differs costs another font file or size to set up before the window shows.
     QFont font = QApplication::font();
-    font.setFamilies({captionStandInFace()});
+    font.setFamilies(sansFaces());
     font.setPointSizeF(10.5);
     QApplication::setFont(font);
     // Before the window: reading the file takes hundredths of a millisecond, too little to be

@@ -8,12 +8,14 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGlyphRun>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRawFont>
 #include <QTest>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <memory>
@@ -84,6 +86,8 @@ private slots:
     void toleranceCaptionWrapsOntoTwoLines();
     void chineseTextIsDrawnInSimplifiedChineseFace_data();
     void chineseTextIsDrawnInSimplifiedChineseFace();
+    void rareCharacterKeepsSimplifiedChineseShapes_data();
+    void rareCharacterKeepsSimplifiedChineseShapes();
 
 private:
     QWidget* control(const char* name) const;
@@ -246,11 +250,11 @@ void MainWindowLayoutTest::controlMatchesDesign() {
         return;
     }
     // The design face is asked for where it is installed (under its Chinese or its Latin
-    // name); elsewhere its simplified-Chinese stand-in is, and the design face is not named.
+    // name); elsewhere the program's own stand-in is, and the design face is not named.
     const bool isSans = face.family == sans;
     const QString latinName = isSans ? QStringLiteral("Microsoft YaHei") : QStringLiteral("SimSun");
     const QString standIn =
-        isSans ? QStringLiteral("Noto Sans CJK SC") : QStringLiteral("Noto Serif CJK SC");
+        isSans ? QStringLiteral("Qelvoran Sans") : QStringLiteral("Qelvoran Serif");
     const QString requested = font.families().value(0);
     if (QFontDatabase::hasFamily(face.family))
         QVERIFY2(requested == face.family || requested == latinName, qPrintable(requested));
@@ -444,25 +448,44 @@ void MainWindowLayoutTest::toleranceCaptionWrapsOntoTwoLines() {
 }
 
 void MainWindowLayoutTest::chineseTextIsDrawnInSimplifiedChineseFace_data() {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("characters");
     QTest::addColumn<QStringList>("faces");
 
-    const QStringList sansFaces{sans, "Microsoft YaHei", "Noto Sans CJK SC"};
-    const QStringList serifFaces{serif, "SimSun", "Noto Serif CJK SC"};
-    QTest::newRow("Label8") << "黑尺读数范围：" << sansFaces;
-    QTest::newRow("Label12") << "黑红面读数差范围：" << sansFaces;
-    QTest::newRow("Label13") << "土" << serifFaces;
-    QTest::newRow("Label4") << "—" << sansFaces;
-    // The result boxes show the verdicts, "正确" or "错误，应等于…".
-    QTest::newRow("Text5") << "正确错误，应等于" << sansFaces;
-    QTest::newRow("Text8") << "正确错误，应等于" << sansFaces;
+    const QStringList sansFaces{sans, "Microsoft YaHei", "Qelvoran Sans"};
+    const QStringList serifFaces{serif, "SimSun", "Qelvoran Serif"};
+    QTest::newRow("Label8") << "Label8"
+                            << "黑尺读数范围：" << sansFaces;
+    QTest::newRow("Label12") << "Label12"
+                             << "黑红面读数差范围：" << sansFaces;
+    QTest::newRow("Label13") << "Label13"
+                             << "土" << serifFaces;
+    QTest::newRow("Label4") << "Label4"
+                            << "—" << sansFaces;
+    // The result boxes show the verdicts, "正确" or "错误，应等于…", and quote the answer as typed,
+    // in full-width forms from a Chinese input method too.
+    QTest::newRow("Text5") << "Text5"
+                           << "正确错误，应等于－１６３．Ｅ" << sansFaces;
+    QTest::newRow("Text8") << "Text8"
+                           << "正确错误，应等于－１６３．Ｅ" << sansFaces;
+    QTest::newRow("Text3") << "Text3"
+                           << "－０１２３４５６７８９．＋Ｅｅ\u2212" << sansFaces;
+    // The overflow message takes the settings caption's font; so do Qt's own texts (the
+    // application's font): the context menu and the message box's button.
+    QTest::newRow("overflow message")
+        << "Label8"
+        << "溢出：数值超出 -32768～32767 的范围。请检查黑尺读数范围和黑红面读数差范围的设置。"
+        << sansFaces;
+    QTest::newRow("Qt's texts") << "Label8"
+                                << "撤消重做剪切复制粘贴删除全选确定" << sansFaces;
 }
 
 void MainWindowLayoutTest::chineseTextIsDrawnInSimplifiedChineseFace() {
+    QFETCH(QString, name);
     QFETCH(QString, characters);
     QFETCH(QStringList, faces);
 
-    const QFont font = control(QTest::currentDataTag())->font();
+    const QFont font = control(qPrintable(name))->font();
     const QString resolved = QFontInfo(font).family();
     QVERIFY2(std::any_of(faces.begin(), faces.end(),
                          [&](const QString& face) { return resolved.startsWith(face); }),
@@ -475,6 +498,30 @@ void MainWindowLayoutTest::chineseTextIsDrawnInSimplifiedChineseFace() {
                  qPrintable(QStringLiteral("U+%1 missing from %2")
                                 .arg(quint32(character), 4, 16, QLatin1Char('0'))
                                 .arg(raw.familyName())));
+}
+
+// A character the program's own face lacks, typed or pasted by a user, comes from the installed
+// simplified-Chinese face: left to fontconfig, it would take Japanese shapes (骨 and 直 differ).
+void MainWindowLayoutTest::rareCharacterKeepsSimplifiedChineseShapes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("answer box") << "Text3";
+    QTest::newRow("result line") << "Text5";
+}
+
+void MainWindowLayoutTest::rareCharacterKeepsSimplifiedChineseShapes() {
+    QFETCH(QString, name);
+    const QString installed = QStringLiteral("Noto Sans CJK SC");
+    if (!QFontDatabase::hasFamily(installed))
+        QSKIP("Noto Sans CJK SC is not installed");
+    QTextLayout layout(QStringLiteral("1骨直"), control(qPrintable(name))->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        families << run.rawFont().familyName();
+    families.sort();
+    QCOMPARE(families, QStringList({installed, "Qelvoran Sans"}));
 }
 
 QTEST_MAIN(MainWindowLayoutTest)

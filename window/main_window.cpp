@@ -7,7 +7,6 @@
 #include "key_repeat.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QImageReader>
 #include <QPalette>
@@ -20,35 +19,6 @@
 #include <utility>
 
 namespace {
-
-// The two faces the captions are designed in, each with the simplified-Chinese face that stands
-// in where it is not installed. Named explicitly: left to fontconfig, the captions would come
-// out in a Latin face with Japanese glyph shapes, or as empty boxes. A missing design face is
-// left out rather than named first: for a family that is not installed Qt asks fontconfig to
-// sort every installed font, once per style and script drawn, before it tries the next family.
-// The faces are looked up by their Chinese and their Latin family names in the list of
-// installed families, which is far cheaper than asking fontconfig about a missing name.
-QStringList installedFaces(const QString& design, const QString& latinName,
-                           const QString& standIn) {
-    static const QStringList installed = QFontDatabase::families();
-    for (const QString& name : {design, latinName}) {
-        if (installed.contains(name, Qt::CaseInsensitive))
-            return {name, standIn};
-    }
-    return {standIn};
-}
-
-const QStringList& sansFaces() {
-    static const QStringList faces = installedFaces(
-        QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei"), captionStandInFace());
-    return faces;
-}
-
-const QStringList& serifFaces() {
-    static const QStringList faces = installedFaces(
-        QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"));
-    return faces;
-}
 
 // A control's font, as one row of the window's font table.
 struct FontSpec {
