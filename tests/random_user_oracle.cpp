@@ -3,13 +3,21 @@
 
 #include "random_user_oracle.h"
 
-#include "drill/numeric_text.h"
-
+#include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cmath>
+#include <cstdlib>
 
-double numberIn(const QString& text) { return drill::parseNumber(text.toStdString()); }
+// Read here with a pattern and Qt's C-locale reading, apart from the drill's own code.
+double numberIn(const QString& text) {
+    static const QRegularExpression number(
+        QStringLiteral(R"(^[ \t]*([+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?))"));
+    const QRegularExpressionMatch match = number.match(text);
+    // Beyond a double's range toDouble gives an infinity, and below it zero, as the drill does.
+    return match.hasMatch() ? QLocale::c().toDouble(match.captured(1)) : 0.0;
+}
 
 bool fitsInt16(long long value) { return value >= -32768 && value <= 32767; }
 
@@ -28,17 +36,17 @@ std::optional<int> readingIn(const QString& text) {
     if (!(value >= -32768.0 && value <= 32767.0) || value != std::floor(value))
         return std::nullopt;
     const int reading = static_cast<int>(value);
-    if (QString::fromStdString(drill::formatFourDigits(static_cast<drill::Int16>(reading))) != text)
+    if (fourDigits(reading) != text)
         return std::nullopt;
     return reading;
 }
 
 QString fourDigits(int value) {
-    return QString::fromStdString(drill::formatFourDigits(static_cast<drill::Int16>(value)));
+    const QString digits = QString::number(std::abs(value)).rightJustified(4, QLatin1Char('0'));
+    return value < 0 ? QLatin1Char('-') + digits : digits;
 }
-QString plain(int value) {
-    return QString::fromStdString(drill::formatInteger(static_cast<drill::Int16>(value)));
-}
+
+QString plain(int value) { return QString::number(value); }
 
 QString DrawConditions::describe() const {
     return QStringLiteral("min \"%1\" max \"%2\" tolerance \"%3\" K %4")

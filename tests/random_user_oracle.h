@@ -17,6 +17,8 @@
 inline const QString correctVerdict = QStringLiteral("正确");
 inline const QString wrongVerdict = QStringLiteral("错误，应等于");
 
+// The number a text starts with, as the drill reads it: blanks, a sign, digits with at most one
+// point, and an exponent that counts only with a digit after it; a text without one reads as 0.
 double numberIn(const QString& text);
 bool fitsInt16(long long value);
 
