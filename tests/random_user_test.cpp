@@ -365,7 +365,7 @@ RandomUserTest::checkResultBox(const char* name, const std::optional<CheckSeen>&
     const QColor background = colours.color(QPalette::Base);
     const QColor text = colours.color(QPalette::Text);
     if (correct && (text != QColor(0, 0, 255) ||
-                    background != window->resolve(drill::SystemColour::ButtonFace)))
+                    background != window->toQColor(drill::SystemColour::ButtonFace)))
         return fail("a right answer is blue on the button face");
     if (!correct && (text != QColor(0, 0, 0) || background != QColor(255, 0, 0)))
         return fail("a wrong answer is black on red");

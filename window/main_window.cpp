@@ -75,6 +75,18 @@ MainWindow::MainWindow(drill::DrillEngine engine, QWidget* parent)
     : QWidget(parent), engine_(std::move(engine)),
       overflowReporter_([this](const QString& message) { showOverflowMessage(message); }) {
     ui.setupUi(this);
+    heightDifference_ = {
+        drill::Exercise::HeightDifference, ui.Text3, ui.Text5, ui.Text7, ui.Label3, ui.Label2};
+    blackRedCheck_ = {
+        drill::Exercise::BlackRedCheck, ui.Text4, ui.Text8, ui.Text6, ui.Label7, ui.Label6};
+    staffOptions_ = {
+        {{ui.Option1, drill::firstStaffConstant}, {ui.Option2, drill::secondStaffConstant}}};
+    // The answer boxes keep their selection when the focus leaves them, so that the next answer
+    // typed after coming back replaces the last one.
+    ui.Text3->setKeepsSelection(true);
+    ui.Text4->setKeepsSelection(true);
+    // The form aligns the result boxes' text to the top: each box reaches below the window's
+    // bottom edge, and the verdict must lie in the part that shows.
     // The window's fixed colours (the white answer box, the blue verdict on the button face,
     // the red reading) are designed against a light palette; under a dark desktop theme the
     // answer box would take light text and the blue verdict a dark face. So the window keeps
@@ -93,7 +105,7 @@ MainWindow::MainWindow(drill::DrillEngine engine, QWidget* parent)
     ui.Text1->setFocus();
 }
 
-QColor MainWindow::resolve(const drill::Colour& colour) const {
+QColor MainWindow::toQColor(const drill::Colour& colour) const {
     if (const auto* rgb = std::get_if<Rgb>(&colour))
         return QColor(rgb->red, rgb->green, rgb->blue);
     switch (std::get<SystemColour>(colour)) {
@@ -150,7 +162,7 @@ void MainWindow::applyFontsAndColours() {
     }
     for (const ColourSpec& spec : colours) {
         QPalette palette = spec.control->palette();
-        palette.setColor(spec.role, resolve(spec.colour));
+        palette.setColor(spec.role, toQColor(spec.colour));
         spec.control->setPalette(palette);
     }
     // The one opaque label: it hides what lies under it, and Label13 lies over it.

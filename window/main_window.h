@@ -5,16 +5,19 @@
 
 #include "drill/answer_check.h"
 #include "drill/drill_engine.h"
-#include "nested_handlers.h"
+#include "failed_actions.h"
+#include "option_button.h"
+#include "text_box.h"
 #include "ui_main_window.h"
 
 #include <QColor>
+#include <QLabel>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <functional>
-
-class QLineEdit;
 
 // The one window of the drill. Its controls are the only store of what the user sees: the
 // settings are read from their boxes for each problem, and the problem on display is read back
@@ -31,10 +34,27 @@ public:
 
     void setOverflowReporter(OverflowReporter reporter);
 
-    // A system colour of the drill, from the window's own light palette.
-    QColor resolve(const drill::Colour& colour) const;
+    // A colour of the drill as the window shows it; a system colour from the window's own
+    // light palette.
+    QColor toQColor(const drill::Colour& colour) const;
 
 private:
+    // One exercise's controls, a row of the form.
+    struct ExerciseControls {
+        drill::Exercise exercise;
+        TextBox* answerBox;
+        QLineEdit* resultBox;  // the verdict, shown after Enter
+        QLineEdit* scratchBox; // hidden: the expected answer as the checker reads it
+        QLabel* expectedLabel; // hidden: the expected answer as drawn
+        QLabel* subtrahend;    // the reading taken away: second black, or red
+    };
+
+    // An option button and the staff constant it chooses.
+    struct StaffOption {
+        OptionButton* option;
+        drill::Int16 staffConstant;
+    };
+
     void applyFontsAndColours();
     void connectHandlers();
 
@@ -54,26 +74,28 @@ private:
     void onText3Changed();
     void onText4Changed();
 
-    void chooseStaffConstant(drill::Int16 staffConstant);
+    void chooseStaffConstant(const StaffOption& chosen);
+    void enterExercise(const ExerciseControls& entered, const ExerciseControls& left);
     drill::DrillSettings readSettings() const;
     void drawAndShowProblem();
-    void revealVerdictAndDrawNext(TextBox* answerBox, QLineEdit* resultBox, int keyCode);
+    void revealVerdictAndDrawNext(const ExerciseControls& exercise, int keyCode);
     void showProblem(const drill::Problem& problem);
     drill::ProblemTexts shownProblem() const;
-    void applyVerdict(drill::Exercise exercise, const QLineEdit* answerBox, QLineEdit* scratchBox,
-                      QLineEdit* resultBox);
+    void checkAnswerAndShowVerdict(const ExerciseControls& exercise);
 
     // Steps that start another box's handler at once, nested inside the running one.
     void setTextAndRunItsHandler(TextBox* box, const QString& text);
-    void moveFocusAndRunItsHandler(QWidget* control);
 
-    void queueOverflowReport();
     void reportOverflow();
     void showOverflowMessage(const QString& message);
 
     Ui::MainWindow ui;
+    // Built once the form is set up.
+    ExerciseControls heightDifference_{};
+    ExerciseControls blackRedCheck_{};
+    std::array<StaffOption, 2> staffOptions_{};
+
     drill::DrillEngine engine_;
     OverflowReporter overflowReporter_;
-    NestedHandlers handlers_{[this] { queueOverflowReport(); }};
-    bool overflowReportQueued_ = false;
+    FailedActions failedActions_{[this] { reportOverflow(); }};
 };
