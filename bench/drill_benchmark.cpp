@@ -51,7 +51,11 @@ BENCHMARK(reseedReadAndDraw);
 
 // The problem "1234 - 0567" / "1234+K-5915" and the texts a user types on the way to an
 // answer, right and wrong, including the empty box after a click.
-const drill::ProblemTexts shownProblem{"1234", "0567", "5915", "0667", "6"};
+const drill::ProblemTexts shownProblem{.firstBlack = "1234",
+                                       .secondBlack = "0567",
+                                       .redReading = "5915",
+                                       .heightDiff = "0667",
+                                       .blackRedDiff = "6"};
 
 struct TypedAnswers {
     drill::Exercise exercise;

@@ -81,9 +81,13 @@ Problem DrillEngine::generateProblem(const DrillSettings& settings) {
 }
 
 ProblemTexts DrillEngine::problemTexts(const Problem& problem) {
-    return {formatFourDigits(problem.firstBlack), formatFourDigits(problem.secondBlack),
-            formatFourDigits(problem.redReading), formatFourDigits(problem.heightDiff),
-            formatInteger(problem.blackRedDiff)};
+    return {
+        .firstBlack = formatFourDigits(problem.firstBlack),
+        .secondBlack = formatFourDigits(problem.secondBlack),
+        .redReading = formatFourDigits(problem.redReading),
+        .heightDiff = formatFourDigits(problem.heightDiff),
+        .blackRedDiff = formatInteger(problem.blackRedDiff),
+    };
 }
 
 } // namespace drill

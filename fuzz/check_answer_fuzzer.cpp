@@ -32,9 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool heightDifference = (reader.byte() & 1) == 0;
     const drill::Int16 staffConstant = reader.int16();
     const auto texts = fuzz::splitTexts(reader.rest(), 6);
-    const drill::ProblemTexts shown{std::string(texts[0].view()), std::string(texts[1].view()),
-                                    std::string(texts[2].view()), std::string(texts[3].view()),
-                                    std::string(texts[4].view())};
+    const drill::ProblemTexts shown{
+        .firstBlack = std::string(texts[0].view()),
+        .secondBlack = std::string(texts[1].view()),
+        .redReading = std::string(texts[2].view()),
+        .heightDiff = std::string(texts[3].view()),
+        .blackRedDiff = std::string(texts[4].view()),
+    };
     const std::string_view answer = texts[5].view();
 
     const auto exercise =

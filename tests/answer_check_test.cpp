@@ -25,9 +25,21 @@ struct CheckCase {
     std::string resultLine;
 };
 
-const ProblemTexts station{"1234", "0567", "5915", "0667", "6"};
-const ProblemTexts descending{"0567", "1234", "5915", "-0667", "-3"};
-const ProblemTexts level{"1234", "1234", "5921", "0000", "0"};
+const ProblemTexts station{.firstBlack = "1234",
+                           .secondBlack = "0567",
+                           .redReading = "5915",
+                           .heightDiff = "0667",
+                           .blackRedDiff = "6"};
+const ProblemTexts descending{.firstBlack = "0567",
+                              .secondBlack = "1234",
+                              .redReading = "5915",
+                              .heightDiff = "-0667",
+                              .blackRedDiff = "-3"};
+const ProblemTexts level{.firstBlack = "1234",
+                         .secondBlack = "1234",
+                         .redReading = "5921",
+                         .heightDiff = "0000",
+                         .blackRedDiff = "0"};
 
 TEST(CheckAnswer, ComposesTheResultLineByteForByte) {
     const std::vector<CheckCase> cases = {
@@ -80,7 +92,11 @@ TEST(CheckAnswer, ScratchTextIsTheExpectedAnswerInPlainForm) {
 }
 
 TEST(CheckAnswer, BeforeTheFirstProblemTheDesignCaptionsReadAsZero) {
-    const ProblemTexts design{"", "", "", "Label3", "Label7"};
+    const ProblemTexts design{.firstBlack = "",
+                              .secondBlack = "",
+                              .redReading = "",
+                              .heightDiff = "Label3",
+                              .blackRedDiff = "Label7"};
     const Verdict v = checkAnswer(Exercise::HeightDifference, "", design, 4687);
     EXPECT_TRUE(v.correct);
     EXPECT_EQ(v.scratchText, "0");
