@@ -46,6 +46,8 @@ private slots:
     void optionButtonsSetKAndDrawInText4();
     void optionClickKeepsTheAnswerSelected();
     void choosingAnOptionWithTheKeyboardCountsAsAClick();
+    void tabStopsAtTheSelectedOptionOnly_data();
+    void tabStopsAtTheSelectedOptionOnly();
     void enterInASettingBoxDoesNothing();
     void fullWidthAnswerIsReadAsItsNumber_data();
     void fullWidthAnswerIsReadAsItsNumber();
@@ -327,6 +329,66 @@ void MainWindowEventsTest::choosingAnOptionWithTheKeyboardCountsAsAClick() {
     QVERIFY(control<QRadioButton>("Option1")->isChecked());
     QCOMPARE(QApplication::focusWidget(), box("Text4"));
     QCOMPARE(caption("Label6"), QString("6198"));
+}
+
+void MainWindowEventsTest::tabStopsAtTheSelectedOptionOnly_data() {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("tabKey");
+    QTest::addColumn<QStringList>("visited");
+    const int forwards = Qt::Key_Tab;
+    const int backwards = Qt::Key_Backtab;
+    QTest::newRow("K=4687 at start, forwards")
+        << "none"
+        << "Text4" << forwards << QStringList{"Option1", "Text10"};
+    QTest::newRow("K=4687 at start, backwards")
+        << "none"
+        << "Text1" << backwards << QStringList{"Text10", "Option1", "Text4"};
+    QTest::newRow("K=4787 chosen, forwards")
+        << "K=4787"
+        << "Text4" << forwards << QStringList{"Option2", "Text10"};
+    QTest::newRow("K=4787 chosen, backwards")
+        << "K=4787"
+        << "Text1" << backwards << QStringList{"Text10", "Option2", "Text4"};
+    QTest::newRow("K=4787 undone, forwards")
+        << "K=4787 undone"
+        << "Text4" << forwards << QStringList{"Option1", "Text10"};
+    QTest::newRow("K=4787 undone, backwards")
+        << "K=4787 undone"
+        << "Text1" << backwards << QStringList{"Text10", "Option1", "Text4"};
+}
+
+// As in every desktop's radio group, Tab reaches the group at its selected button; the arrow
+// keys move within it.
+void MainWindowEventsTest::tabStopsAtTheSelectedOptionOnly() {
+    QFETCH(QString, choice);
+    QFETCH(QString, from);
+    QFETCH(int, tabKey);
+    QFETCH(QStringList, visited);
+    if (choice == "K=4787") {
+        clickOption("Option2");
+    } else if (choice == "K=4787 undone") {
+        // A draw that overflows under the larger K undoes its choice.
+        click(box("Text1"));
+        type("27e3");
+        click(box("Text2"));
+        type("28e3");
+        const Station top{0.999f, 0.0f, 0.5f};
+        queue(top);
+        click(box("Text4"));
+        queue(top);
+        clickOption("Option2");
+        QCOMPARE(overflowMessages.size(), 1);
+        QVERIFY(control<QRadioButton>("Option1")->isChecked());
+    }
+    click(box(qPrintable(from)));
+
+    QStringList stops;
+    for (qsizetype step = 0; step < visited.size(); ++step) {
+        key(Qt::Key(tabKey));
+        stops << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(stops, visited);
 }
 
 void MainWindowEventsTest::enterInASettingBoxDoesNothing() {

@@ -314,24 +314,30 @@ void MainWindowLayoutTest::startsWithDefaultSettingsAndFocusOnText1() {
 
 void MainWindowLayoutTest::tabChainVisitsControlsInDesignedOrder_data() {
     QTest::addColumn<bool>("resultBoxesShown");
+    QTest::addColumn<bool>("secondOptionSelected");
     QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("at start") << false << QStringList{"Text1",   "Text2",   "Text3", "Text4",
-                                                      "Option1", "Option2", "Text10"};
+    // Of the two option buttons only the selected one is a Tab stop.
+    QTest::newRow("at start") << false << false << QStringList{"Text1", "Text2",   "Text3",
+                                                               "Text4", "Option1", "Text10"};
     QTest::newRow("result boxes shown")
-        << true << QStringList{"Text1", "Text2",   "Text3",   "Text4", "Text5",
-                               "Text8", "Option1", "Option2", "Text10"};
+        << true << false
+        << QStringList{"Text1", "Text2", "Text3", "Text4", "Text5", "Text8", "Option1", "Text10"};
+    QTest::newRow("K=4787 selected")
+        << false << true << QStringList{"Text1", "Text2", "Text3", "Text4", "Option2", "Text10"};
 }
 
 void MainWindowLayoutTest::tabChainVisitsControlsInDesignedOrder() {
     QFETCH(bool, resultBoxesShown);
+    QFETCH(bool, secondOptionSelected);
     QFETCH(QStringList, order);
 
     if (resultBoxesShown) {
         control("Text5")->show();
         control("Text8")->show();
     }
-    // Both option buttons are in the chain; Tab itself stops only at the selected one.
+    if (secondOptionSelected)
+        qobject_cast<QRadioButton*>(control("Option2"))->setChecked(true);
     QCOMPARE(tabChain(window_.get(), control("Text1")), order);
 }
 

@@ -5,6 +5,12 @@
 
 #include <QKeyEvent>
 
+OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
+    setFocusPolicy(Qt::ClickFocus);
+    connect(this, &QAbstractButton::toggled, this,
+            [this](bool selected) { setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus); });
+}
+
 void OptionButton::keyPressEvent(QKeyEvent* event) {
     int step = 0;
     switch (event->key()) {
