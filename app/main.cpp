@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Qelvoran developers
 // SPDX-License-Identifier: MIT
 
+#include "session_bus.h"
 #include "window/faces.h"
 #include "window/main_window.h"
 #include "window/qt_translations.h"
@@ -9,6 +10,7 @@
 #include <QFont>
 
 int main(int argc, char* argv[]) {
+    keepFromStartingASessionBus();
     QApplication app(argc, argv);
     // Lets the desktop match the window to its desktop entry (the app id under Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral(QELVORAN_APP_ID));

@@ -95,6 +95,11 @@ MainWindow::MainWindow(drill::DrillEngine engine, QWidget* parent)
     setPalette(designPalette());
     exposeToScreenReaders(this, ui);
     setFixedSize(size());
+    // A window of fixed size has nothing to maximise or fill the screen with: the window
+    // manager is offered minimise and close only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     // Decoding the five pictures (the 256-pixel one above all) and handing them to the window
     // system would delay the window's first appearance; the icon is not needed before it.
     QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
@@ -103,6 +108,15 @@ MainWindow::MainWindow(drill::DrillEngine engine, QWidget* parent)
     connectHandlers();
     onLoad();
     ui.Text1->setFocus();
+}
+
+// The window has one size. A window manager that maximises it or fills the screen with it all
+// the same (openbox offers full screen to every ordinary window) gets it back at that size.
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    constexpr Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & enlarged))
+        setWindowState(windowState() & ~enlarged);
 }
 
 QColor MainWindow::toQColor(const drill::Colour& colour) const {

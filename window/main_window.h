@@ -38,6 +38,9 @@ public:
     // light palette.
     QColor toQColor(const drill::Colour& colour) const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     // One exercise's controls, a row of the form.
     struct ExerciseControls {
