@@ -12,11 +12,13 @@ set_tests_properties(main_window_look_test_on_windows PROPERTIES
 # The real qelvoran.exe, driven with xdotool as a user would: the window, a verdict and its
 # colours, a held Enter, the overflow message.
 add_test(NAME windows_program_on_wine
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine-desktop-test
+    COMMAND ${require} xdotool=xdotool xwd=x11-apps wine=wine --
+        ${CMAKE_CURRENT_SOURCE_DIR}/wine-desktop-test
         ${CMAKE_CURRENT_SOURCE_DIR}/wine-run ${PROJECT_BINARY_DIR}/wine $<TARGET_FILE:qelvoran>)
 set_tests_properties(windows_program_on_wine PROPERTIES TIMEOUT 300)
 
 # The program needs no DLL beside it: it imports only the system's own.
 add_test(NAME windows_program_imports_only_system_dlls
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/system-dlls-only ${PROJECT_BINARY_DIR}/wine
+    COMMAND ${require} x86_64-w64-mingw32-objdump=binutils-mingw-w64-x86-64 wine=wine --
+        ${CMAKE_CURRENT_SOURCE_DIR}/system-dlls-only ${PROJECT_BINARY_DIR}/wine
         $<TARGET_FILE:qelvoran>)
