@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegion>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -25,6 +26,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -163,6 +165,7 @@ private slots:
     void wrongVerdictLiesInTheVisiblePartOfItsBox();
     void everyTextStandsOutFromWhatLiesUnderIt_data();
     void everyTextStandsOutFromWhatLiesUnderIt();
+    void windowKeepsFusionsLightPaletteOnADarkDesktop();
     void answerBoxContextMenuReadsInChinese();
     void pastedAnswerCannotReorderTheResultLine_data();
     void pastedAnswerCannotReorderTheResultLine();
@@ -324,6 +327,37 @@ void MainWindowLookTest::everyTextStandsOutFromWhatLiesUnderIt() {
     check({{"Text8", "Text8", 4.5}});
 }
 
+// Every colour role the controls paint with is Fusion's light one, whatever the desktop hands
+// Qt; the window's own colours are drawn on top of them.
+void MainWindowLookTest::windowKeepsFusionsLightPaletteOnADarkDesktop() {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette light = fusion->standardPalette();
+    const Desktop desktop(QStringLiteral("Fusion"), darkGrey, true);
+    const auto closeWindow = qScopeGuard([this] { window.reset(); });
+    window = steadyWindow();
+    const QPalette::ColorRole painted[] = {QPalette::Window,
+                                           QPalette::WindowText,
+                                           QPalette::Base,
+                                           QPalette::Text,
+                                           QPalette::Button,
+                                           QPalette::ButtonText,
+                                           QPalette::Light,
+                                           QPalette::Midlight,
+                                           QPalette::Dark,
+                                           QPalette::Mid,
+                                           QPalette::Shadow,
+                                           QPalette::Highlight,
+                                           QPalette::HighlightedText,
+                                           QPalette::PlaceholderText,
+                                           QPalette::BrightText,
+                                           QPalette::AlternateBase};
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const QPalette::ColorRole role : painted)
+            QVERIFY2(window->palette().color(group, role) == light.color(group, role),
+                     qPrintable(QStringLiteral("role %1 of group %2").arg(role).arg(group)));
+}
+
 // Whatever the locale the test runs in: the program installs the translations regardless.
 void MainWindowLookTest::answerBoxContextMenuReadsInChinese() {
     QVERIFY(installQtTranslations(*QCoreApplication::instance()));
@@ -350,9 +384,18 @@ void MainWindowLookTest::answerBoxContextMenuReadsInChinese() {
         if (!action->isSeparator())
             items << action->text().section(QLatin1Char('\t'), 0, 0);
     menu->close();
-    const QStringList chinese{"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)",
-                              "粘贴(&P)", "删除",     "全选"};
-    QCOMPARE(items, chinese);
+    // Undo, Redo, Cut, Copy, Paste, Delete, Select All: each in Chinese characters, whatever
+    // the translators' wording, and with no English word left (a mnemonic such as "(&U)" aside).
+    QCOMPARE(items.size(), 7);
+    static const QRegularExpression mnemonic(QStringLiteral("\\(&.\\)"));
+    for (QString item : std::as_const(items)) {
+        item.remove(mnemonic);
+        const bool han = std::any_of(item.begin(), item.end(),
+                                     [](QChar c) { return c.script() == QChar::Script_Han; });
+        const bool latin = std::any_of(item.begin(), item.end(),
+                                       [](QChar c) { return c.script() == QChar::Script_Latin; });
+        QVERIFY2(han && !latin, qPrintable(QStringLiteral("\"%1\" is not Chinese").arg(item)));
+    }
 }
 
 void MainWindowLookTest::pastedAnswerCannotReorderTheResultLine_data() {

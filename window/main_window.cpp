@@ -41,20 +41,13 @@ struct ColourSpec {
 using drill::Rgb;
 using drill::SystemColour;
 
-// Qt's own light palette, Fusion's, with every role set so that none is taken from the
-// desktop's palette. Not the running style's standard palette: that of most styles is the grey
-// of old desktops, on which the red reading falls below 3:1, and some styles' is dark.
+// Qt's own light palette, Fusion's, which sets every role the window's controls paint with, so
+// that none is taken from the desktop's palette. Not the running style's standard palette: that
+// of most styles is the grey of old desktops, on which the red reading falls below 3:1, and some
+// styles' is dark.
 QPalette designPalette() {
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    QPalette palette = fusion->standardPalette();
-    for (int group = 0; group < QPalette::NColorGroups; ++group) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto colourGroup = QPalette::ColorGroup(group);
-            const auto colourRole = QPalette::ColorRole(role);
-            palette.setBrush(colourGroup, colourRole, palette.brush(colourGroup, colourRole));
-        }
-    }
-    return palette;
+    return fusion->standardPalette();
 }
 
 // Read as PNG outright: left to detect the format, Qt would first load every image-format
@@ -87,6 +80,7 @@ MainWindow::MainWindow(drill::DrillEngine engine, QWidget* parent)
     ui.Text4->setKeepsSelection(true);
     // The form aligns the result boxes' text to the top: each box reaches below the window's
     // bottom edge, and the verdict must lie in the part that shows.
+
     // The window's fixed colours (the white answer box, the blue verdict on the button face,
     // the red reading) are designed against a light palette; under a dark desktop theme the
     // answer box would take light text and the blue verdict a dark face. So the window keeps
