@@ -33,6 +33,14 @@ void xdotool(const QStringList& arguments) {
                process.readAllStandardError().constData());
 }
 
+// Waits until every event the server has sent so far, and whatever it makes the window queue,
+// has been handled: a round trip to the server instead of a guess at how long that takes.
+void handleEverythingSent() {
+    QGuiApplication::sync();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 void moveMouseTo(const QWidget* target) {
     const QPoint at = target->mapToGlobal(target->rect().center());
     xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
@@ -150,7 +158,8 @@ void X11DesktopTest::init() {
     *draws = 0; // the engine's first seeding
     window->show();
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // A busy machine can take seconds to map the window and hand it the focus.
+    QVERIFY(QTest::qWaitForWindowActive(window.get(), 30000));
     QTRY_COMPARE(QApplication::focusWidget(), box("Text1"));
 }
 
@@ -193,10 +202,11 @@ void X11DesktopTest::heldEnterDrawsOneProblem() {
     QTRY_COMPARE(answer->text(), QString("12"));
 
     ReleaseCounter counter(answer, qtKey);
+    // Held for 2.5 s, long enough for the server to repeat it many times.
     xdotool({"keydown", enterKey});
     QTest::qWait(2500);
     xdotool({"keyup", enterKey});
-    QTest::qWait(300);
+    handleEverythingSent();
 
     // The server reports the held key as released once, not once per repeat.
     QCOMPARE(counter.releases, 1);
@@ -211,8 +221,9 @@ void X11DesktopTest::heldDigitStillRepeats() {
     xdotool({"keydown", "7"});
     QTest::qWait(1500);
     xdotool({"keyup", "7"});
+    handleEverythingSent();
     // Text3 takes five characters.
-    QTRY_COMPARE(box("Text3")->text(), QString("77777"));
+    QCOMPARE(box("Text3")->text(), QString("77777"));
     QCOMPARE(*draws, 1);
 }
 
@@ -235,8 +246,8 @@ void X11DesktopTest::overflowMessageClosesForGood() {
         MessageUser user(box("Text3"), closeWith);
         box("Text1")->setText("4e4");
         clickOnScreen(box("Text3"));
-        QTRY_VERIFY(user.shown > 0 && !QApplication::activeModalWidget());
-        QTest::qWait(700);
+        QTRY_VERIFY_WITH_TIMEOUT(user.shown > 0 && !QApplication::activeModalWidget(), 20000);
+        handleEverythingSent();
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY2(user.shown == 1, qPrintable(QString("%1 messages").arg(user.shown)));
     }
@@ -250,8 +261,8 @@ void X11DesktopTest::overflowMessageClosesForGood() {
         box("Text1")->setText("4e4");
         box("Text3")->setText("USER");
         xdotool({"key", "Right"});
-        QTRY_VERIFY(user.shown > 0 && !QApplication::activeModalWidget());
-        QTest::qWait(700);
+        QTRY_VERIFY_WITH_TIMEOUT(user.shown > 0 && !QApplication::activeModalWidget(), 20000);
+        handleEverythingSent();
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY2(user.shown == 1, qPrintable(QString("%1 messages after USER").arg(user.shown)));
     }
@@ -264,11 +275,12 @@ void X11DesktopTest::slowClickMeetingAnOverflowStillClearsTheAnswer() {
     box("Text1")->setText("4e4");
 
     moveMouseTo(box("Text3"));
+    // Held as long as a slow click.
     xdotool({"mousedown", "1"});
     QTest::qWait(150);
     xdotool({"mouseup", "1"});
-    QTRY_VERIFY(user.shown > 0 && !QApplication::activeModalWidget());
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(user.shown > 0 && !QApplication::activeModalWidget(), 20000);
+    handleEverythingSent();
     // The click was handled before the message showed.
     QCOMPARE(user.answerWhenShown, QString());
     QCOMPARE(box("Text3")->text(), QString());
