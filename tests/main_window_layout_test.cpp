@@ -91,6 +91,7 @@ private slots:
 
 private:
     QWidget* control(const char* name) const;
+    void showFirstFrame();
 
     std::unique_ptr<MainWindow> window_;
     QStringList overflowReports_;
@@ -196,6 +197,13 @@ void MainWindowLayoutTest::controlMatchesDesign_data() {
     addControl("Text8", TextBox, twips(0, 2400, 4335, 495), hidden, "Text8", sans105Bold, centred);
 }
 
+// The window on screen as the user first sees it, with what waits for its first frame done.
+void MainWindowLayoutTest::showFirstFrame() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QCoreApplication::processEvents();
+}
+
 void MainWindowLayoutTest::controlMatchesDesign() {
     QFETCH(Kind, kind);
     QFETCH(QRect, geometry);
@@ -205,6 +213,7 @@ void MainWindowLayoutTest::controlMatchesDesign() {
     QFETCH(Face, face);
     QFETCH(bool, centred);
 
+    showFirstFrame();
     QWidget* widget = control(QTest::currentDataTag());
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget(), window_.get());
@@ -288,7 +297,8 @@ void MainWindowLayoutTest::windowHasFixedSizeCaptionAndIcon() {
     QCOMPARE(window_->maximumSize(), client);
     QCOMPARE(window_->windowTitle(), QStringLiteral("Qelvoran"));
 
-    // The icon is set once the event loop runs, after the window's first appearance.
+    // The icon is set once the window's first frame is on screen.
+    showFirstFrame();
     QTRY_VERIFY(!window_->windowIcon().isNull());
     QList<QSize> sizes = window_->windowIcon().availableSizes();
     std::sort(sizes.begin(), sizes.end(),
@@ -491,6 +501,7 @@ void MainWindowLayoutTest::chineseTextIsDrawnInSimplifiedChineseFace() {
     QFETCH(QString, characters);
     QFETCH(QStringList, faces);
 
+    showFirstFrame();
     const QFont font = control(qPrintable(name))->font();
     const QString resolved = QFontInfo(font).family();
     QVERIFY2(std::any_of(faces.begin(), faces.end(),
@@ -519,15 +530,26 @@ void MainWindowLayoutTest::rareCharacterKeepsSimplifiedChineseShapes() {
     const QString installed = QStringLiteral("Noto Sans CJK SC");
     if (!QFontDatabase::hasFamily(installed))
         QSKIP("Noto Sans CJK SC is not installed");
-    QTextLayout layout(QStringLiteral("1骨直"), control(qPrintable(name))->font());
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    QStringList families;
-    for (const QGlyphRun& run : layout.glyphRuns())
-        families << run.rawFont().familyName();
-    families.sort();
-    QCOMPARE(families, QStringList({installed, "Qelvoran Sans"}));
+    showFirstFrame();
+    const auto familiesDrawing = [this](const char* boxName) {
+        const auto* box = static_cast<QLineEdit*>(control(boxName));
+        QTextLayout layout(box->text(), box->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList families;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            families << run.rawFont().familyName();
+        families.sort();
+        families.removeDuplicates();
+        return families;
+    };
+
+    static_cast<QLineEdit*>(control("Text3"))->setText(QStringLiteral("1骨直"));
+    QCOMPARE(familiesDrawing(qPrintable(name)), QStringList({installed, "Qelvoran Sans"}));
+    // Back to the window's own characters: drawn in its own face alone.
+    static_cast<QLineEdit*>(control("Text3"))->setText(QStringLiteral("１２"));
+    QCOMPARE(familiesDrawing(qPrintable(name)), QStringList({"Qelvoran Sans"}));
 }
 
 QTEST_MAIN(MainWindowLayoutTest)

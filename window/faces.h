@@ -3,14 +3,21 @@
 
 #pragma once
 
+#include <QFont>
+#include <QString>
 #include <QStringList>
 
 // The faces the window's texts are drawn in, in the order they are tried: the design face where
-// it is installed; the program's own stand-in, built into it (a subset of Noto Sans or Serif CJK
-// SC holding every character the window itself shows, so that the window looks the same on any
-// machine); and the installed face it was made from, so that a character a user types or pastes
-// that the subset lacks still comes out in simplified-Chinese shapes rather than in the
-// Japanese ones fontconfig falls back on. Faces not installed are left out: for a missing family
-// Qt asks fontconfig to sort every installed font before it tries the next.
+// it is installed, then the program's own stand-in, built into it: a subset of Noto Sans or
+// Serif CJK SC holding every character the window itself shows, so that the window looks the
+// same on any machine. Faces not installed are left out: for a missing family Qt asks
+// fontconfig to sort every installed font before it tries the next.
 const QStringList& sansFaces();
 const QStringList& serifFaces();
+
+// The font a box needs to show its text: with the installed face the program's own was cut from
+// named after it, when the text holds a character the own face lacks (typed or pasted by a
+// user), so that it still comes out in simplified-Chinese shapes rather than in the Japanese
+// ones fontconfig falls back on. Named only then: for a font of more than one family Qt asks
+// fontconfig for the fallbacks of every face it loads, a tenth of the program's start-up.
+QFont fontShowing(const QString& text, const QFont& font);

@@ -13,9 +13,9 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTimer>
 
 #include <memory>
+#include <span>
 #include <utility>
 
 namespace {
@@ -37,6 +37,17 @@ struct ColourSpec {
     QPalette::ColorRole role;
     drill::Colour colour;
 };
+
+void applyFonts(std::span<const FontSpec> fonts) {
+    for (const FontSpec& spec : fonts) {
+        QFont font = spec.control->font();
+        font.setFamilies(spec.faces);
+        font.setPointSizeF(spec.points);
+        font.setBold(spec.bold);
+        font.setItalic(spec.italic);
+        spec.control->setFont(font);
+    }
+}
 
 using drill::Rgb;
 using drill::SystemColour;
@@ -94,9 +105,6 @@ MainWindow::MainWindow(drill::DrillEngine engine, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    // Decoding the five pictures (the 256-pixel one above all) and handing them to the window
-    // system would delay the window's first appearance; the icon is not needed before it.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
     applyFontsAndColours();
     requestDetectableAutoRepeat();
     connectHandlers();
@@ -127,6 +135,40 @@ QColor MainWindow::toQColor(const drill::Colour& colour) const {
     return {};
 }
 
+// The first frame waits for nothing it does not show: the icon (decoding five pictures, the
+// 256-pixel one above all, and handing them to the window system) and the fonts of the result
+// boxes, which stay hidden until the first answer and would cost a font engine of their own
+// size. Queued from the first paint, they are done once that frame is on the screen.
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (firstFrameDrawn_)
+        return;
+    firstFrameDrawn_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            setWindowIcon(programIcon());
+            applyResultBoxFonts();
+        },
+        Qt::QueuedConnection);
+}
+
+// Also called before a result box is first shown, should that come before the first frame.
+void MainWindow::applyResultBoxFonts() {
+    if (resultBoxFontsApplied_)
+        return;
+    resultBoxFontsApplied_ = true;
+    const QStringList& sans = sansFaces();
+    const FontSpec fonts[] = {
+        {ui.Text5, sans, 10.5, true, false},
+        {ui.Text8, sans, 10.5, true, false},
+    };
+    applyFonts(fonts);
+    // A result line already written may quote a character the window's faces lack.
+    for (QLineEdit* box : {ui.Text5, ui.Text8})
+        box->setFont(fontShowing(box->text(), box->font()));
+}
+
 // The design's fonts and colours, one row a control; controls not named keep Qt's defaults.
 // Named by their members, so that a control renamed in the form fails to compile here.
 void MainWindow::applyFontsAndColours() {
@@ -142,8 +184,7 @@ void MainWindow::applyFontsAndColours() {
         {ui.Label10, sans, 12, true, true},     {ui.Label6, sans, 12, true, false},
         {ui.Label5, sans, 12, true, false},     {ui.Text4, sans, 12, true, false},
         {ui.Label4, sans, 12, true, false},     {ui.Label2, sans, 12, true, false},
-        {ui.Text3, sans, 12, true, false},      {ui.Text5, sans, 10.5, true, false},
-        {ui.Text8, sans, 10.5, true, false},
+        {ui.Text3, sans, 12, true, false},
     };
     const ColourSpec colours[] = {
         {ui.Label8, QPalette::WindowText, SystemColour::Highlight},
@@ -160,14 +201,7 @@ void MainWindow::applyFontsAndColours() {
         {ui.Text8, QPalette::Base, Rgb{255, 0, 0}},
     };
 
-    for (const FontSpec& spec : fonts) {
-        QFont font = spec.control->font();
-        font.setFamilies(spec.faces);
-        font.setPointSizeF(spec.points);
-        font.setBold(spec.bold);
-        font.setItalic(spec.italic);
-        spec.control->setFont(font);
-    }
+    applyFonts(fonts);
     for (const ColourSpec& spec : colours) {
         QPalette palette = spec.control->palette();
         palette.setColor(spec.role, toQColor(spec.colour));

@@ -40,6 +40,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // One exercise's controls, a row of the form.
@@ -59,6 +60,7 @@ private:
     };
 
     void applyFontsAndColours();
+    void applyResultBoxFonts();
     void connectHandlers();
 
     // Handlers, named by control and event. Enter is discarded at key press by TextBox.
@@ -101,4 +103,6 @@ private:
     drill::DrillEngine engine_;
     OverflowReporter overflowReporter_;
     FailedActions failedActions_{[this] { reportOverflow(); }};
+    bool firstFrameDrawn_ = false;
+    bool resultBoxFontsApplied_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include "accessibility.h"
 #include "answer_isolation.h"
+#include "faces.h"
 #include "main_window.h"
 
 #include <QMessageBox>
@@ -141,6 +142,7 @@ void MainWindow::revealVerdictAndDrawNext(const ExerciseControls& exercise, int 
     // Read only when drawing: with an out-of-range setting, every other key released in the
     // box would report the overflow again.
     showProblem(engine_.generateProblem(readSettings()));
+    applyResultBoxFonts();
     exercise.resultBox->show();
 }
 
@@ -186,7 +188,11 @@ void MainWindow::checkAnswerAndShowVerdict(const ExerciseControls& exercise) {
     palette.setColor(QPalette::Base, toQColor(verdict.background));
     palette.setColor(QPalette::Text, toQColor(verdict.foreground));
     exercise.resultBox->setPalette(palette);
-    exercise.resultBox->setText(QString::fromStdString(verdict.resultLine));
+    const QString resultLine = QString::fromStdString(verdict.resultLine);
+    const QFont font = fontShowing(resultLine, exercise.resultBox->font());
+    if (font != exercise.resultBox->font())
+        exercise.resultBox->setFont(font);
+    exercise.resultBox->setText(resultLine);
 }
 
 void MainWindow::setTextAndRunItsHandler(TextBox* box, const QString& text) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "text_box.h"
+#include "faces.h"
 
 #include <QFocusEvent>
 #include <QFontMetricsF>
@@ -51,6 +52,7 @@ void TextBox::fitFontToText() {
     const auto widthIn = [this](const QFont& font) {
         return QFontMetricsF(font).horizontalAdvance(text());
     };
+    designFont_ = fontShowing(text(), designFont_);
     QFont fitted = designFont_;
     const qreal designWidth = widthIn(designFont_);
     if (designWidth > available && designFont_.pointSizeF() > 0) {

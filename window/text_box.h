@@ -11,7 +11,7 @@
 // gained only when the focus moves here from another control of the window, a click, and the
 // key code of a released key (13 for either Enter key) whose press this box received too. The
 // Enter character is discarded. A text too wide for the box is shown in a smaller size, so that
-// all of it stays readable.
+// all of it stays readable, and a character the window's faces lack in an installed face.
 class TextBox : public QLineEdit {
     Q_OBJECT
 
