@@ -10,12 +10,16 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QRegion>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTextLayout>
+#include <QTimer>
 #include <QTranslator>
 #include <QtMath>
 #include <QtTest>
@@ -169,6 +173,7 @@ private slots:
     void answerBoxContextMenuReadsInChinese();
     void pastedAnswerCannotReorderTheResultLine_data();
     void pastedAnswerCannotReorderTheResultLine();
+    void overflowMessageBreaksBetweenItsSentences();
 };
 
 void MainWindowLookTest::wrongVerdictLiesInTheVisiblePartOfItsBox_data() {
@@ -450,6 +455,51 @@ void MainWindowLookTest::pastedAnswerCannotReorderTheResultLine() {
                  qPrintable(QStringLiteral("\"%1\" is drawn out of order").arg(part)));
         previous = x;
     }
+}
+
+// The message is two sentences; laid out at the width its box gives it, each is one line, and
+// no line breaks inside a word.
+void MainWindowLookTest::overflowMessageBreaksBetweenItsSentences() {
+    window = steadyWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    click(box("Text1"));
+    type("4e4");
+
+    // Read once the message box is up, then closed; it is modal, so the click below returns
+    // only then.
+    QStringList lines;
+    QTimer reader;
+    reader.setInterval(10);
+    QObject::connect(&reader, &QTimer::timeout, [&lines, &reader] {
+        auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!message || !message->isVisible())
+            return;
+        reader.stop();
+        const auto* label = message->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label) {
+            // As the label lays it out: its text wrapped at word boundaries to its width.
+            QString text = label->text();
+            text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+            QTextLayout layout(text, label->font(), const_cast<QLabel*>(label));
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(label->contentsRect().width());
+                QString shown = text.mid(line.textStart(), line.textLength());
+                shown.remove(QChar::LineSeparator);
+                lines << shown;
+            }
+            layout.endLayout();
+        }
+        message->close();
+    });
+    reader.start();
+    click(box("Text3"));
+    QCOMPARE(lines, QStringList({"溢出：数值超出 -32768～32767 的范围。",
+                                 "请检查黑尺读数范围和黑红面读数差范围的设置。"}));
 }
 
 QTEST_MAIN(MainWindowLookTest)

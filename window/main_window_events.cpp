@@ -16,7 +16,9 @@ namespace {
 
 const QString userText = QStringLiteral("USER");
 
-const QString overflowMessage = QStringLiteral("溢出：数值超出 -32768～32767 的范围。"
+// Two sentences on two lines: left to wrap as one paragraph, the box breaks the second inside
+// a word.
+const QString overflowMessage = QStringLiteral("溢出：数值超出 -32768～32767 的范围。\n"
                                                "请检查黑尺读数范围和黑红面读数差范围的设置。");
 
 std::string utf8(const QLineEdit* box) { return box->text().toStdString(); }
