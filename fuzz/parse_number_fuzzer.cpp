@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Qelvoran developers
 // SPDX-License-Identifier: MIT
 
-// parseNumber on arbitrary bytes, against a reference reading: a hand-written matcher finds
-// the longest leading decimal literal and std::from_chars reads it.
+// parseNumber on arbitrary bytes, against a reference reading: the full-width forms a Chinese
+// input method types are decoded and replaced by their ASCII characters, then a hand-written
+// matcher finds the longest leading decimal literal and std::from_chars reads it.
 #include "drill/numeric_text.h"
 #include "fuzz/fuzz_input.h"
 
@@ -86,6 +87,57 @@ bool endsLiteral(State state) {
            state == State::Fraction || state == State::Exponent;
 }
 
+// The ASCII character a code point stands for in a number, or 0 for none.
+char asciiFor(char32_t codePoint) {
+    if (codePoint >= 0xFF10 && codePoint <= 0xFF19)
+        return static_cast<char>('0' + (codePoint - 0xFF10));
+    switch (codePoint) {
+    case 0xFF0B: // FULLWIDTH PLUS SIGN
+        return '+';
+    case 0xFF0D: // FULLWIDTH HYPHEN-MINUS
+    case 0x2212: // MINUS SIGN
+        return '-';
+    case 0xFF0E: // FULLWIDTH FULL STOP
+        return '.';
+    case 0xFF25: // FULLWIDTH LATIN CAPITAL LETTER E
+        return 'E';
+    case 0xFF45: // FULLWIDTH LATIN SMALL LETTER E
+        return 'e';
+    case 0x3000: // IDEOGRAPHIC SPACE
+        return ' ';
+    default:
+        return 0;
+    }
+}
+
+// The text with every such code point (all of them three bytes in UTF-8) replaced, up to the
+// first byte that is neither ASCII nor the start of one.
+std::string asciiReading(std::string_view text) {
+    std::string ascii;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[pos]);
+        if (lead < 0x80) {
+            ascii.push_back(text[pos++]);
+            continue;
+        }
+        if ((lead & 0xF0) != 0xE0 || pos + 2 >= text.size())
+            break;
+        const auto second = static_cast<unsigned char>(text[pos + 1]);
+        const auto third = static_cast<unsigned char>(text[pos + 2]);
+        if ((second & 0xC0) != 0x80 || (third & 0xC0) != 0x80)
+            break;
+        const char32_t codePoint = (char32_t{lead & 0x0Fu} << 12) |
+                                   (char32_t{second & 0x3Fu} << 6) | char32_t{third & 0x3Fu};
+        const char c = asciiFor(codePoint);
+        if (c == 0)
+            break;
+        ascii.push_back(c);
+        pos += 3;
+    }
+    return ascii;
+}
+
 // The longest literal after the leading blanks; empty when the text starts with none.
 std::string_view leadingLiteral(std::string_view text) {
     std::size_t start = 0;
@@ -132,7 +184,8 @@ double referenceValue(std::string_view literal) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const double actual = drill::parseNumber(text);
-    const std::string_view literal = leadingLiteral(text);
+    const std::string ascii = asciiReading(text);
+    const std::string_view literal = leadingLiteral(ascii);
     const double expected = referenceValue(literal);
     // Bit for bit, so that the sign of a zero counts as well.
     if (std::bit_cast<std::uint64_t>(actual) != std::bit_cast<std::uint64_t>(expected)) {
