@@ -38,7 +38,8 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 
 // A Chinese input method in full-width mode types characters twice as wide as ASCII ones: five
 // of them overflow an answer box made for "-9999", which would then scroll its first character,
-// the sign, out of view.
+// the sign, out of view. The design font also gets the installed face for a character the
+// window's own faces lack (fontShowing).
 void TextBox::fitFontToText() {
     QStyleOptionFrame option;
     initStyleOption(&option);
