@@ -22,3 +22,11 @@ add_test(NAME windows_program_imports_only_system_dlls
     COMMAND ${require} x86_64-w64-mingw32-objdump=binutils-mingw-w64-x86-64 wine=wine --
         ${CMAKE_CURRENT_SOURCE_DIR}/system-dlls-only ${PROJECT_BINARY_DIR}/wine
         $<TARGET_FILE:qelvoran>)
+
+# The installer that scripts/windows makes after the build: what it writes, and that its
+# uninstaller removes all of it.
+add_test(NAME windows_installer_writes_only_its_folder_and_shortcut
+    COMMAND ${require} wine=wine --
+        ${CMAKE_CURRENT_SOURCE_DIR}/windows-installer-test ${PROJECT_BINARY_DIR}/wine
+        ${PROJECT_BINARY_DIR}/package/qelvoran-${PROJECT_VERSION}-windows-x64-setup.exe)
+set_tests_properties(windows_installer_writes_only_its_folder_and_shortcut PROPERTIES TIMEOUT 120)

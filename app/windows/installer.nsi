@@ -7,7 +7,8 @@
 ; It installs for the current user (no administrator needed), writes only the install folder and
 ; one Start-menu shortcut, and its uninstaller removes exactly those.
 
-Unicode true
+; A 64-bit installer for the 64-bit program (it runs where the program runs, and under wine64).
+Target amd64-unicode
 !include "MUI2.nsh"
 
 !define PRODUCT "水准测量心算练习"
