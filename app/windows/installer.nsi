@@ -37,7 +37,8 @@ VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileDescription" "${PRODUCT} 安装程序"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" "Copyright (c) 2026 Qelvoran developers. MIT License."
+VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" \
+    "Copyright (c) 2026 Qelvoran developers. MIT License."
 
 Section
     SetShellVarContext current
