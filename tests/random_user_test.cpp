@@ -4,13 +4,16 @@
 // A random user at the real window: thousands of clicks and keystrokes chosen from a seed, and
 // after each one the checks a user relies on. The seed comes from QELVORAN_SEED (a fixed one
 // otherwise) and the number of actions from QELVORAN_ACTIONS; both are printed, and a failure
-// prints the actions that led to it, so that a run can be repeated exactly.
+// prints the actions that led to it, so that a run can be repeated exactly. With
+// QELVORAN_STATE_LOG set to a file, every control's state after each action is written to it, one
+// line an action, so that two builds (or two front ends) can be compared action by action.
 
 #include "random_user_oracle.h"
 #include "result_line.h"
 #include "window_driver.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -63,6 +66,7 @@ private:
     DrawConditions conditionsNow() const;
 
     void runAction(QString& said);
+    QString stateOfEveryControl() const;
     void editSetting(const char* name, const QString& text);
     QString settingText(bool toleranceBox);
 
@@ -474,6 +478,38 @@ std::optional<Failure> RandomUserTest::checkAfterAction(const ProblemOnDisplay& 
     return std::nullopt;
 }
 
+// What a user could see of every control, and where the focus is: texts, visibility, colours
+// and selection.
+QString RandomUserTest::stateOfEveryControl() const {
+    QStringList fields;
+    const auto colour = [](const QPalette& palette, QPalette::ColorRole role) {
+        return palette.color(role).name();
+    };
+    for (const char* name :
+         {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text10"}) {
+        const QLineEdit* b = box(name);
+        fields << QStringLiteral("%1=\"%2\"%3 %4/%5 sel%6+%7")
+                      .arg(QLatin1String(name), b->text(), b->isVisible() ? "" : " hidden",
+                           colour(b->palette(), QPalette::Base),
+                           colour(b->palette(), QPalette::Text))
+                      .arg(b->selectionStart())
+                      .arg(b->selectedText().size());
+    }
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
+                             "Label8", "Label9", "Label10", "Label12", "Label13"}) {
+        const QLabel* l = label(name);
+        fields << QStringLiteral("%1=\"%2\"%3 %4")
+                      .arg(QLatin1String(name), l->text(), l->isVisible() ? "" : " hidden",
+                           colour(l->palette(), QPalette::WindowText));
+    }
+    for (const char* name : {"Option1", "Option2"})
+        fields << QStringLiteral("%1=%2").arg(
+            QLatin1String(name), control<QRadioButton>(name)->isChecked() ? "on" : "off");
+    const QWidget* focus = QApplication::focusWidget();
+    fields << QStringLiteral("focus=%1").arg(focus ? focus->objectName() : QStringLiteral("-"));
+    return fields.join(QLatin1Char(' '));
+}
+
 void RandomUserTest::cleanup() { window.reset(); }
 
 void RandomUserTest::randomUserKeepsTheWindowConsistent() {
@@ -485,6 +521,11 @@ void RandomUserTest::randomUserKeepsTheWindowConsistent() {
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QCOMPARE(QApplication::focusWidget(), box("Text1"));
+
+    QFile stateLog(qEnvironmentVariable("QELVORAN_STATE_LOG"));
+    if (!stateLog.fileName().isEmpty())
+        QVERIFY2(stateLog.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text),
+                 qPrintable(stateLog.errorString()));
 
     std::deque<QString> recent;
     for (actionNumber = 1; actionNumber <= actions; ++actionNumber) {
@@ -508,6 +549,13 @@ void RandomUserTest::randomUserKeepsTheWindowConsistent() {
         recent.push_back(QStringLiteral("%1: %2").arg(actionNumber).arg(action));
         if (recent.size() > actionsShownOnFailure)
             recent.pop_front();
+        if (stateLog.isOpen())
+            stateLog.write(QStringLiteral("%1 %2 | %3 | reseeds %4 reports %5\n")
+                               .arg(actionNumber)
+                               .arg(action, stateOfEveryControl())
+                               .arg(reseeds - reseedsBefore)
+                               .arg(overflowReports - reportsBefore)
+                               .toUtf8());
         if (!failure)
             failure = checkAfterAction(before, int(reseeds - reseedsBefore),
                                        overflowReports - reportsBefore);
