@@ -24,6 +24,7 @@
 #include <deque>
 #include <optional>
 #include <random>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -132,13 +133,13 @@ void RandomUserTest::createWindow(std::uint64_t seed) {
             [this] { staffConstant = drill::firstStaffConstant; });
     connect(control<QRadioButton>("Option2"), &QRadioButton::clicked, window.get(),
             [this] { staffConstant = drill::secondStaffConstant; });
+    // Every change of an answer box's text is checked at once against the problem then on
+    // display; the line that check writes is taken from the result box when the action ends.
     connect(box("Text3"), &QLineEdit::textChanged, window.get(), [this] {
-        lastText3Check = CheckSeen{problemOnDisplay(), box("Text3")->text(), box("Text5")->text(),
-                                   0, actionNumber};
+        lastText3Check = CheckSeen{problemOnDisplay(), box("Text3")->text(), {}, 0, actionNumber};
     });
     connect(box("Text4"), &QLineEdit::textChanged, window.get(), [this] {
-        lastText4Check = CheckSeen{problemOnDisplay(), box("Text4")->text(), box("Text8")->text(),
-                                   0, actionNumber};
+        lastText4Check = CheckSeen{problemOnDisplay(), box("Text4")->text(), {}, 0, actionNumber};
     });
 }
 
@@ -429,10 +430,14 @@ std::optional<Failure> RandomUserTest::checkAfterAction(const ProblemOnDisplay& 
         return failure;
 
     // Checks run during this action saw the K chosen by its end: no action both chooses K and
-    // types into Text4.
-    for (std::optional<CheckSeen>* check : {&lastText3Check, &lastText4Check}) {
-        if (*check && (*check)->action == actionNumber)
+    // types into Text4. The last check of a box in the action wrote the line its result box
+    // holds now.
+    for (auto [check, resultBox] :
+         {std::pair{&lastText3Check, "Text5"}, std::pair{&lastText4Check, "Text8"}}) {
+        if (*check && (*check)->action == actionNumber) {
             (*check)->staffConstant = staffConstant;
+            (*check)->line = box(resultBox)->text();
+        }
     }
 
     const bool text5Shown = box("Text5")->isVisible();

@@ -5,6 +5,8 @@
 #include "accessibility.h"
 #include "faces.h"
 #include "key_repeat.h"
+#include "ui_main_window.h"
+#include "widget_form.h"
 
 #include <QFont>
 #include <QIcon>
@@ -76,19 +78,15 @@ QIcon programIcon() {
 } // namespace
 
 MainWindow::MainWindow(drill::DrillEngine engine, QWidget* parent)
-    : QWidget(parent), engine_(std::move(engine)),
-      overflowReporter_([this](const QString& message) { showOverflowMessage(message); }) {
-    ui.setupUi(this);
-    heightDifference_ = {
-        drill::Exercise::HeightDifference, ui.Text3, ui.Text5, ui.Text7, ui.Label3, ui.Label2};
-    blackRedCheck_ = {
-        drill::Exercise::BlackRedCheck, ui.Text4, ui.Text8, ui.Text6, ui.Label7, ui.Label6};
-    staffOptions_ = {
-        {{ui.Option1, drill::firstStaffConstant}, {ui.Option2, drill::secondStaffConstant}}};
+    : QWidget(parent), ui(std::make_unique<Ui::MainWindow>()),
+      form_(std::make_unique<WidgetForm>(*this)), rules_(*form_, std::move(engine)),
+      overflowReporter_([this](const QString& message) { showOverflowMessage(message); }),
+      overflowReport_([this] { overflowReporter_(QString::fromUtf8(rules::overflowMessage)); }) {
+    ui->setupUi(this);
     // The answer boxes keep their selection when the focus leaves them, so that the next answer
     // typed after coming back replaces the last one.
-    ui.Text3->setKeepsSelection(true);
-    ui.Text4->setKeepsSelection(true);
+    ui->Text3->setKeepsSelection(true);
+    ui->Text4->setKeepsSelection(true);
     // The form aligns the result boxes' text to the top: each box reaches below the window's
     // bottom edge, and the verdict must lie in the part that shows.
 
@@ -98,7 +96,7 @@ MainWindow::MainWindow(drill::DrillEngine engine, QWidget* parent)
     // a light palette whatever the desktop uses. Its menus and message boxes are windows of
     // their own and follow the desktop.
     setPalette(designPalette());
-    exposeToScreenReaders(this, ui);
+    exposeToScreenReaders(this, *ui);
     setFixedSize(size());
     // A window of fixed size has nothing to maximise or fill the screen with: the window
     // manager is offered minimise and close only.
@@ -107,10 +105,12 @@ MainWindow::MainWindow(drill::DrillEngine engine, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     applyFontsAndColours();
     requestDetectableAutoRepeat();
-    connectHandlers();
-    onLoad();
-    ui.Text1->setFocus();
+    deliverEventsToRules();
+    rules_.load();
+    ui->Text1->setFocus();
 }
+
+MainWindow::~MainWindow() = default;
 
 // The window has one size. A window manager that maximises it or fills the screen with it all
 // the same (openbox offers full screen to every ordinary window) gets it back at that size.
@@ -160,12 +160,12 @@ void MainWindow::applyResultBoxFonts() {
     resultBoxFontsApplied_ = true;
     const QStringList& sans = sansFaces();
     const FontSpec fonts[] = {
-        {ui.Text5, sans, 10.5, true, false},
-        {ui.Text8, sans, 10.5, true, false},
+        {ui->Text5, sans, 10.5, true, false},
+        {ui->Text8, sans, 10.5, true, false},
     };
     applyFonts(fonts);
     // A result line already written may quote a character the window's faces lack.
-    for (QLineEdit* box : {ui.Text5, ui.Text8})
+    for (QLineEdit* box : {ui->Text5, ui->Text8})
         box->setFont(fontShowing(box->text(), box->font()));
 }
 
@@ -176,29 +176,29 @@ void MainWindow::applyFontsAndColours() {
     const QStringList& serif = serifFaces();
     // The hidden Label3, Label7, Text6 and Text7 keep the default font.
     const FontSpec fonts[] = {
-        {ui.Label8, sans, 10.5, false, false},  {ui.Text1, sans, 10.5, false, false},
-        {ui.Label9, sans, 9, true, false},      {ui.Text2, sans, 10.5, false, false},
-        {ui.Option1, sans, 9, true, false},     {ui.Option2, sans, 9, true, false},
-        {ui.Label12, sans, 10.5, false, false}, {ui.Label13, serif, 9, true, false},
-        {ui.Text10, sans, 10.5, false, false},  {ui.Label1, sans, 12, true, false},
-        {ui.Label10, sans, 12, true, true},     {ui.Label6, sans, 12, true, false},
-        {ui.Label5, sans, 12, true, false},     {ui.Text4, sans, 12, true, false},
-        {ui.Label4, sans, 12, true, false},     {ui.Label2, sans, 12, true, false},
-        {ui.Text3, sans, 12, true, false},
+        {ui->Label8, sans, 10.5, false, false},  {ui->Text1, sans, 10.5, false, false},
+        {ui->Label9, sans, 9, true, false},      {ui->Text2, sans, 10.5, false, false},
+        {ui->Option1, sans, 9, true, false},     {ui->Option2, sans, 9, true, false},
+        {ui->Label12, sans, 10.5, false, false}, {ui->Label13, serif, 9, true, false},
+        {ui->Text10, sans, 10.5, false, false},  {ui->Label1, sans, 12, true, false},
+        {ui->Label10, sans, 12, true, true},     {ui->Label6, sans, 12, true, false},
+        {ui->Label5, sans, 12, true, false},     {ui->Text4, sans, 12, true, false},
+        {ui->Label4, sans, 12, true, false},     {ui->Label2, sans, 12, true, false},
+        {ui->Text3, sans, 12, true, false},
     };
     const ColourSpec colours[] = {
-        {ui.Label8, QPalette::WindowText, SystemColour::Highlight},
-        {ui.Option1, QPalette::WindowText, SystemColour::Highlight},
-        {ui.Option2, QPalette::WindowText, SystemColour::Highlight},
-        {ui.Label12, QPalette::WindowText, SystemColour::Highlight},
-        {ui.Label12, QPalette::Window, SystemColour::ButtonFace},
-        {ui.Label10, QPalette::WindowText, SystemColour::Highlight},
-        {ui.Label6, QPalette::WindowText, Rgb{255, 0, 0}},
-        {ui.Label5, QPalette::WindowText, SystemColour::Highlight},
-        {ui.Label4, QPalette::WindowText, SystemColour::Highlight},
-        {ui.Text3, QPalette::Base, Rgb{255, 255, 255}},
-        {ui.Text5, QPalette::Base, Rgb{255, 0, 0}},
-        {ui.Text8, QPalette::Base, Rgb{255, 0, 0}},
+        {ui->Label8, QPalette::WindowText, SystemColour::Highlight},
+        {ui->Option1, QPalette::WindowText, SystemColour::Highlight},
+        {ui->Option2, QPalette::WindowText, SystemColour::Highlight},
+        {ui->Label12, QPalette::WindowText, SystemColour::Highlight},
+        {ui->Label12, QPalette::Window, SystemColour::ButtonFace},
+        {ui->Label10, QPalette::WindowText, SystemColour::Highlight},
+        {ui->Label6, QPalette::WindowText, Rgb{255, 0, 0}},
+        {ui->Label5, QPalette::WindowText, SystemColour::Highlight},
+        {ui->Label4, QPalette::WindowText, SystemColour::Highlight},
+        {ui->Text3, QPalette::Base, Rgb{255, 255, 255}},
+        {ui->Text5, QPalette::Base, Rgb{255, 0, 0}},
+        {ui->Text8, QPalette::Base, Rgb{255, 0, 0}},
     };
 
     applyFonts(fonts);
@@ -208,5 +208,5 @@ void MainWindow::applyFontsAndColours() {
         spec.control->setPalette(palette);
     }
     // The one opaque label: it hides what lies under it, and Label13 lies over it.
-    ui.Label12->setAutoFillBackground(true);
+    ui->Label12->setAutoFillBackground(true);
 }

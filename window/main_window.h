@@ -5,23 +5,25 @@
 
 #include "drill/answer_check.h"
 #include "drill/drill_engine.h"
-#include "failed_actions.h"
-#include "option_button.h"
-#include "text_box.h"
-#include "ui_main_window.h"
+#include "overflow_report.h"
+#include "rules/drill_rules.h"
 
 #include <QColor>
-#include <QLabel>
-#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
-#include <array>
 #include <functional>
+#include <memory>
 
-// The one window of the drill. Its controls are the only store of what the user sees: the
-// settings are read from their boxes for each problem, and the problem on display is read back
-// from its labels when an answer is checked.
+class QLabel;
+class QLineEdit;
+namespace Ui {
+class MainWindow;
+}
+
+// The one window of the drill, drawn with Qt Widgets. Its controls are the only store of what
+// the user sees. What each event does is the drill's rules' (rules::DrillRules); the window
+// delivers the user's events to them and carries out their steps on its controls.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -31,6 +33,7 @@ public:
 
     explicit MainWindow(drill::DrillEngine engine = drill::DrillEngine(),
                         QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     void setOverflowReporter(OverflowReporter reporter);
 
@@ -43,66 +46,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // One exercise's controls, a row of the form.
-    struct ExerciseControls {
-        drill::Exercise exercise;
-        TextBox* answerBox;
-        QLineEdit* resultBox;  // the verdict, shown after Enter
-        QLineEdit* scratchBox; // hidden: the expected answer as the checker reads it
-        QLabel* expectedLabel; // hidden: the expected answer as drawn
-        QLabel* subtrahend;    // the reading taken away: second black, or red
-    };
-
-    // An option button and the staff constant it chooses.
-    struct StaffOption {
-        OptionButton* option;
-        drill::Int16 staffConstant;
-    };
-
     void applyFontsAndColours();
     void applyResultBoxFonts();
-    void connectHandlers();
+    void deliverEventsToRules();
 
-    // Handlers, named by control and event. Enter is discarded at key press by TextBox.
-    void onLoad();
-    void onOption1Click();
-    void onOption2Click();
-    void onText1Click();
-    void onText2Click();
-    void onText10Click();
-    void onText3Click();
-    void onText4Click();
-    void onText3FocusGained();
-    void onText4FocusGained();
-    void onText3KeyReleased(int keyCode);
-    void onText4KeyReleased(int keyCode);
-    void onText3Changed();
-    void onText4Changed();
+    // Carries out the rules' steps on the widgets: the rules::Form of this window.
+    class WidgetForm;
 
-    void chooseStaffConstant(const StaffOption& chosen);
-    void enterExercise(const ExerciseControls& entered, const ExerciseControls& left);
-    drill::DrillSettings readSettings() const;
-    void drawAndShowProblem();
-    void revealVerdictAndDrawNext(const ExerciseControls& exercise, int keyCode);
-    void showProblem(const drill::Problem& problem);
-    drill::ProblemTexts shownProblem() const;
-    void checkAnswerAndShowVerdict(const ExerciseControls& exercise);
-
-    // Steps that start another box's handler at once, nested inside the running one.
-    void setTextAndRunItsHandler(TextBox* box, const QString& text);
-
-    void reportOverflow();
     void showOverflowMessage(const QString& message);
 
-    Ui::MainWindow ui;
-    // Built once the form is set up.
-    ExerciseControls heightDifference_{};
-    ExerciseControls blackRedCheck_{};
-    std::array<StaffOption, 2> staffOptions_{};
-
-    drill::DrillEngine engine_;
+    std::unique_ptr<Ui::MainWindow> ui;
+    std::unique_ptr<WidgetForm> form_;
+    rules::DrillRules rules_;
     OverflowReporter overflowReporter_;
-    FailedActions failedActions_{[this] { reportOverflow(); }};
+    OverflowReport overflowReport_;
     bool firstFrameDrawn_ = false;
     bool resultBoxFontsApplied_ = false;
 };
