@@ -139,8 +139,21 @@ void DrillRules::onText10Click() { form_.selectWholeText(Control::Text10); }
 void DrillRules::onText3Click() { setAnswerText(heightDifference, ""); }
 void DrillRules::onText4Click() { setAnswerText(blackRedCheck, ""); }
 
-void DrillRules::onText3FocusGained() { enterExercise(heightDifference, blackRedCheck); }
-void DrillRules::onText4FocusGained() { enterExercise(blackRedCheck, heightDifference); }
+// Entering an answer box shows the reading its exercise takes away, clears the other answer
+// and draws a new problem.
+void DrillRules::onText3FocusGained() {
+    form_.setVisible(Control::Label6, false);
+    form_.setVisible(Control::Label2, true);
+    setAnswerText(blackRedCheck, "");
+    drawAndShowProblem();
+}
+
+void DrillRules::onText4FocusGained() {
+    form_.setVisible(Control::Label6, true);
+    form_.setVisible(Control::Label2, false);
+    setAnswerText(heightDifference, "");
+    drawAndShowProblem();
+}
 
 void DrillRules::onText3KeyReleased(Key key) { revealVerdictAndDrawNext(heightDifference, key); }
 void DrillRules::onText4KeyReleased(Key key) { revealVerdictAndDrawNext(blackRedCheck, key); }
@@ -164,15 +177,6 @@ void DrillRules::chooseStaffConstant(const StaffOption& chosen) {
         }
         throw;
     }
-}
-
-// Entering an answer box shows the reading its exercise takes away, clears the other answer
-// and draws a new problem.
-void DrillRules::enterExercise(const ExerciseControls& entered, const ExerciseControls& left) {
-    form_.setVisible(left.subtrahend, false);
-    form_.setVisible(entered.subtrahend, true);
-    setAnswerText(left, "");
-    drawAndShowProblem();
 }
 
 // Enter, or "USER" typed as the answer: the answer is selected so that the next character

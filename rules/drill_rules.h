@@ -112,7 +112,6 @@ private:
     template <typename Handler> void runAction(Handler&& handler);
 
     void chooseStaffConstant(const StaffOption& chosen);
-    void enterExercise(const ExerciseControls& entered, const ExerciseControls& left);
     void revealVerdictAndDrawNext(const ExerciseControls& exercise, Key key);
     drill::DrillSettings readSettings() const;
     void drawAndShowProblem();
