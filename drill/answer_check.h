@@ -16,7 +16,7 @@ namespace drill {
 enum class Exercise { HeightDifference, BlackRedCheck };
 
 // The platform's own colours, resolved by the window from its palette.
-enum class SystemColour { Highlight, HighlightText, ButtonFace };
+enum class SystemColour { Highlight, ButtonFace };
 
 struct Rgb {
     std::uint8_t red;

@@ -15,9 +15,10 @@ std::uint64_t nanosecondsNow() {
         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
-// An Int16 operand of a floating step goes through single precision (exact for every Int16);
-// the step itself is then done in double, so floor(r * span) is exact.
-Real asFloat(Int16 value) { return static_cast<float>(value); }
+// An Int16 operand of a floating step. Every Int16 is exact in single precision, so the value
+// is the same whether or not it passes through a float first; the step itself is done in
+// double, so floor(r * span) is exact.
+Real asReal(Int16 value) { return static_cast<Real>(value); }
 
 } // namespace
 
@@ -68,13 +69,13 @@ Problem DrillEngine::generateProblem(const DrillSettings& settings) {
     Problem problem{};
     const Int16 span = add(sub(settings.readingMax, settings.readingMin), 1);
     const Real r1 = nextFraction();
-    problem.firstBlack = toInt16(floor(r1 * asFloat(span)) + asFloat(settings.readingMin));
+    problem.firstBlack = toInt16(floor(r1 * asReal(span)) + asReal(settings.readingMin));
     const Real r2 = nextFraction();
-    problem.secondBlack = toInt16(floor(r2 * asFloat(span)) + asFloat(settings.readingMin));
+    problem.secondBlack = toInt16(floor(r2 * asReal(span)) + asReal(settings.readingMin));
     const Int16 width = add(mul(settings.tolerance, 2), 1);
     const Real r3 = nextFraction();
-    problem.redReading = toInt16(floor(asFloat(width) * r3) - asFloat(settings.tolerance) +
-                                 asFloat(problem.firstBlack) + asFloat(staffConstant_));
+    problem.redReading = toInt16(floor(asReal(width) * r3) - asReal(settings.tolerance) +
+                                 asReal(problem.firstBlack) + asReal(staffConstant_));
     problem.heightDiff = sub(problem.firstBlack, problem.secondBlack);
     problem.blackRedDiff = add(sub(problem.firstBlack, problem.redReading), staffConstant_);
     return problem;

@@ -30,8 +30,6 @@ std::string colourName(const Colour& colour) {
         switch (*system) {
         case SystemColour::Highlight:
             return "highlight";
-        case SystemColour::HighlightText:
-            return "highlight text";
         case SystemColour::ButtonFace:
             return "button face";
         }

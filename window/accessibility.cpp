@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "accessibility.h"
+#include "form_controls.h"
+#include "rules/drill_rules.h"
 #include "ui_main_window.h"
 
 #include <QAccessible>
@@ -167,23 +169,49 @@ void replaceInterface(QAccessibleInterface* ours) {
 
 } // namespace
 
+namespace {
+
+// How a problem reads aloud in each exercise: its readings with the operators between them.
+struct SpokenExercise {
+    const rules::ExerciseControls& controls;
+    QString operatorsAfterFirst; // said between the first reading and the subtrahend
+};
+
+const SpokenExercise spokenExercises[] = {
+    {rules::heightDifference, QStringLiteral(" 减 ")},
+    {rules::blackRedCheck, QStringLiteral(" 加 K 减 ")},
+};
+
+} // namespace
+
 void exposeToScreenReaders(QWidget* window, Ui::MainWindow& ui) {
     static const bool filtering = [] {
         handlerBefore = QAccessible::installUpdateHandler(&passShownControlsOnly);
         return true;
     }();
     Q_UNUSED(filtering);
-    // Text5 and Text8 are hidden too, but only until Enter shows a verdict in them.
-    replaceInterface(new WindowInterface(window, {ui.Line1, ui.Line2, ui.Line3, ui.Line4, ui.Label3,
-                                                  ui.Label7, ui.Text6, ui.Text7}));
-    for (QLabel* reading : {ui.Label1, ui.Label2, ui.Label6})
-        replaceInterface(new ShownTextInterface(reading, QAccessible::StaticText));
-    replaceInterface(new ResultInterface(ui.Text5, ui.Text3));
-    replaceInterface(new ResultInterface(ui.Text8, ui.Text4));
+    // The result boxes are hidden too, but only until Enter shows a verdict in them.
+    QList<const QWidget*> leftOut{ui.Line1, ui.Line2, ui.Line3, ui.Line4};
+    for (const SpokenExercise& spoken : spokenExercises) {
+        leftOut << formControl(ui, spoken.controls.expectedLabel)
+                << formControl(ui, spoken.controls.scratchBox);
+    }
+    replaceInterface(new WindowInterface(window, leftOut));
+    replaceInterface(new ShownTextInterface(ui.Label1, QAccessible::StaticText));
+    for (const SpokenExercise& spoken : spokenExercises) {
+        replaceInterface(new ShownTextInterface(formControl(ui, spoken.controls.subtrahend),
+                                                QAccessible::StaticText));
+        replaceInterface(
+            new ResultInterface(static_cast<QLineEdit*>(formControl(ui, spoken.controls.resultBox)),
+                                formControl(ui, spoken.controls.answerBox)));
+    }
 }
 
 void describeProblemOnDisplay(Ui::MainWindow& ui) {
     const QString first = ui.Label1->text();
-    ui.Text3->setAccessibleDescription(first + QStringLiteral(" 减 ") + ui.Label2->text());
-    ui.Text4->setAccessibleDescription(first + QStringLiteral(" 加 K 减 ") + ui.Label6->text());
+    for (const SpokenExercise& spoken : spokenExercises) {
+        const auto* subtrahend = static_cast<QLabel*>(formControl(ui, spoken.controls.subtrahend));
+        formControl(ui, spoken.controls.answerBox)
+            ->setAccessibleDescription(first + spoken.operatorsAfterFirst + subtrahend->text());
+    }
 }

@@ -127,8 +127,6 @@ QColor MainWindow::toQColor(const drill::Colour& colour) const {
     switch (std::get<SystemColour>(colour)) {
     case SystemColour::Highlight:
         return palette().color(QPalette::Highlight);
-    case SystemColour::HighlightText:
-        return palette().color(QPalette::HighlightedText);
     case SystemColour::ButtonFace:
         return palette().color(QPalette::Button);
     }

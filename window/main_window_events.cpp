@@ -4,6 +4,7 @@
 #include "accessibility.h"
 #include "answer_isolation.h"
 #include "faces.h"
+#include "form_controls.h"
 #include "main_window.h"
 #include "ui_main_window.h"
 #include "widget_form.h"
@@ -50,44 +51,8 @@ void MainWindow::showOverflowMessage(const QString& message) {
     box.exec();
 }
 
-// Named by their members, so that a control renamed in the form fails to compile here.
 QWidget* MainWindow::WidgetForm::control(Control control) const {
-    Ui::MainWindow& ui = *window_.ui;
-    switch (control) {
-    case Control::Text1:
-        return ui.Text1;
-    case Control::Text2:
-        return ui.Text2;
-    case Control::Text3:
-        return ui.Text3;
-    case Control::Text4:
-        return ui.Text4;
-    case Control::Text5:
-        return ui.Text5;
-    case Control::Text6:
-        return ui.Text6;
-    case Control::Text7:
-        return ui.Text7;
-    case Control::Text8:
-        return ui.Text8;
-    case Control::Text10:
-        return ui.Text10;
-    case Control::Label1:
-        return ui.Label1;
-    case Control::Label2:
-        return ui.Label2;
-    case Control::Label3:
-        return ui.Label3;
-    case Control::Label6:
-        return ui.Label6;
-    case Control::Label7:
-        return ui.Label7;
-    case Control::Option1:
-        return ui.Option1;
-    case Control::Option2:
-        return ui.Option2;
-    }
-    return nullptr;
+    return formControl(*window_.ui, control);
 }
 
 QLineEdit* MainWindow::WidgetForm::box(Control box) const {
