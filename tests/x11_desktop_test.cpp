@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -46,20 +47,25 @@ void moveMouseTo(const QWidget* target) {
     xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
 }
 
-// Counts the releases of one key that reach a control, whether or not marked as repeats.
-class ReleaseCounter : public QObject {
+// Counts the presses and releases of one key that reach a control, whether or not marked as
+// repeats.
+class KeyCounter : public QObject {
 public:
-    ReleaseCounter(QWidget* control, int key) : control_(control), key_(key) {
+    KeyCounter(QWidget* control, int key) : control_(control), key_(key) {
         control_->installEventFilter(this);
     }
-    ~ReleaseCounter() override { control_->removeEventFilter(this); }
+    ~KeyCounter() override { control_->removeEventFilter(this); }
 
+    int presses = 0;
     int releases = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == key_)
-            ++releases;
+        const bool press = event->type() == QEvent::KeyPress;
+        if (!press && event->type() != QEvent::KeyRelease)
+            return false;
+        if (static_cast<QKeyEvent*>(event)->key() == key_)
+            ++(press ? presses : releases);
         return false;
     }
 
@@ -68,14 +74,19 @@ private:
     int key_;
 };
 
+// Long enough for the server to repeat a held key: on-x-desktop has it start after 660 ms.
+constexpr int heldPastRepeatDelay = 1500;
+
 // The user at the overflow message: counts the messages shown, keeps what the answer box held
-// when each showed, and closes each the given way once it is active. It acts from inside the
-// message's own event loop, since the test's code waits outside it.
+// when each showed, and closes each the given way once it is active, holding the key or button
+// down for the given milliseconds. It acts from inside the message's own event loop, since the
+// test's code waits outside it.
 class MessageUser : public QObject {
 public:
     // Closed by a key ("Return", "alt+F4" as xdotool names them) or by "mouse" on its button.
-    MessageUser(const QLineEdit* answerBox, QString closeWith)
-        : answerBox_(answerBox), closeWith_(std::move(closeWith)) {
+    // Held as long as a person would by default: the release comes once the message has reacted.
+    MessageUser(const QLineEdit* answerBox, QString closeWith, int heldFor = 150)
+        : answerBox_(answerBox), closeWith_(std::move(closeWith)), heldFor_(heldFor) {
         qApp->installEventFilter(this);
     }
     ~MessageUser() override { qApp->removeEventFilter(this); }
@@ -105,17 +116,49 @@ private:
             message->close();
             return;
         }
-        // Held as long as a person would: the release comes once the message has reacted.
         const bool mouse = closeWith_ == QLatin1String("mouse");
         if (mouse)
             moveMouseTo(message->button(QMessageBox::Ok));
         xdotool({mouse ? "mousedown" : "keydown", mouse ? "1" : closeWith_});
-        QTest::qWait(150);
+        QTest::qWait(heldFor_);
         xdotool({mouse ? "mouseup" : "keyup", mouse ? "1" : closeWith_});
     }
 
     const QLineEdit* answerBox_;
     QString closeWith_;
+    int heldFor_;
+};
+
+// The user at a text box's context menu: once it is open, goes down to its first item and holds
+// Enter on it past the repeat delay. Acts from inside the event loop that shows the menu.
+class MenuUser : public QObject {
+public:
+    MenuUser() { qApp->installEventFilter(this); }
+    ~MenuUser() override { qApp->removeEventFilter(this); }
+
+    bool chosen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (menu && event->type() == QEvent::Show)
+            QTimer::singleShot(50, menu, [this, menu] { chooseFirstItemOnceOpen(menu); });
+        return false;
+    }
+
+private:
+    void chooseFirstItemOnceOpen(QMenu* menu) {
+        // Keys reach the menu once it is the open popup.
+        if (QApplication::activePopupWidget() != menu) {
+            QTimer::singleShot(50, menu, [this, menu] { chooseFirstItemOnceOpen(menu); });
+            return;
+        }
+        xdotool({"key", "Down"});
+        xdotool({"keydown", "Return"});
+        QTest::qWait(heldPastRepeatDelay);
+        xdotool({"keyup", "Return"});
+        chosen = true;
+    }
 };
 
 } // namespace
@@ -131,6 +174,8 @@ private slots:
     void heldEnterDrawsOneProblem_data();
     void heldEnterDrawsOneProblem();
     void heldDigitStillRepeats();
+    void enterHeldAtTheOverflowMessageClosesItForGood();
+    void enterHeldOnAContextMenuItemIsNoAnswer();
     void overflowMessageClosesForGood_data();
     void overflowMessageClosesForGood();
     void slowClickMeetingAnOverflowStillClearsTheAnswer();
@@ -201,7 +246,7 @@ void X11DesktopTest::heldEnterDrawsOneProblem() {
     xdotool({"type", "12"});
     QTRY_COMPARE(answer->text(), QString("12"));
 
-    ReleaseCounter counter(answer, qtKey);
+    KeyCounter counter(answer, qtKey);
     // Held for 2.5 s, long enough for the server to repeat it many times.
     xdotool({"keydown", enterKey});
     QTest::qWait(2500);
@@ -224,6 +269,46 @@ void X11DesktopTest::heldDigitStillRepeats() {
     handleEverythingSent();
     // Text3 takes five characters.
     QCOMPARE(box("Text3")->text(), QString("77777"));
+    QCOMPARE(*draws, 1);
+}
+
+// The message opens as the focus enters the answer box, and closes at Enter's press. The held
+// key's repeats then reach the answer box, but its release is not the answer box's: no problem
+// is drawn, so the message does not open again.
+void X11DesktopTest::enterHeldAtTheOverflowMessageClosesItForGood() {
+    KeyCounter enter(box("Text3"), Qt::Key_Return);
+    MessageUser user(box("Text3"), "Return", heldPastRepeatDelay);
+    box("Text1")->setText("4e4");
+    clickOnScreen(box("Text3"));
+    QTRY_VERIFY_WITH_TIMEOUT(user.shown > 0 && !QApplication::activeModalWidget(), 20000);
+    handleEverythingSent();
+    QVERIFY2(enter.presses > 0, "the held Enter never repeated in the answer box");
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY2(user.shown == 1, qPrintable(QString("%1 messages").arg(user.shown)));
+    // Only the drawing at the focus's entry, which overflowed.
+    QCOMPARE(*draws, 1);
+}
+
+// Enter held on the answer box's context menu chooses Undo there. Its repeats reach the answer
+// box once the menu is gone, but its release is no answer: no verdict, no new problem.
+void X11DesktopTest::enterHeldOnAContextMenuItemIsNoAnswer() {
+    clickOnScreen(box("Text3"));
+    QTRY_COMPARE(QApplication::focusWidget(), box("Text3"));
+    xdotool({"type", "12"});
+    QTRY_COMPARE(box("Text3")->text(), QString("12"));
+    QCOMPARE(*draws, 1);
+
+    KeyCounter enter(box("Text3"), Qt::Key_Return);
+    MenuUser user;
+    moveMouseTo(box("Text3"));
+    xdotool({"click", "3"});
+    QTRY_VERIFY_WITH_TIMEOUT(user.chosen && !QApplication::activePopupWidget(), 20000);
+    handleEverythingSent();
+
+    QVERIFY2(enter.presses > 0, "the held Enter never repeated in the answer box");
+    // The menu's first item, Undo, took the typed answer away.
+    QCOMPARE(box("Text3")->text(), QString());
+    QVERIFY(!box("Text5")->isVisible());
     QCOMPARE(*draws, 1);
 }
 

@@ -4,10 +4,12 @@
 #include "text_box.h"
 #include "faces.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -28,9 +30,61 @@ quint64 physicalKey(const QKeyEvent* event) {
     return static_cast<quint32>(event->key());
 }
 
+// The key pressed last in the application, with the press that put it down, as the window system
+// hands key events to the application's windows. Only that key repeats while held: pressing
+// another ends its repeating. Qt marks the repeated presses of a held key on most platforms, but
+// not on X11 with detectable auto-repeat (key_repeat), where only their later time tells them
+// from the press that put the key down.
+class KeyHeldDown : public QObject {
+public:
+    // Watches every key event of the application, from the application's first text box on.
+    static const KeyHeldDown& instance() {
+        static QPointer<KeyHeldDown> held;
+        if (!held) {
+            held = new KeyHeldDown(qApp);
+            qApp->installEventFilter(held);
+        }
+        return *held;
+    }
+
+    // Whether the press repeats a key held down, rather than putting it down.
+    bool isRepeat(const QKeyEvent* press) const {
+        return press->isAutoRepeat() ||
+               (down_ && key_ == physicalKey(press) && pressedAt_ != press->timestamp());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A key event reaches a window first, then the control with the focus.
+        if (!watched->isWindowType())
+            return false;
+        if (event->type() == QEvent::KeyPress) {
+            const auto* press = static_cast<const QKeyEvent*>(event);
+            if (!isRepeat(press)) {
+                key_ = physicalKey(press);
+                pressedAt_ = press->timestamp();
+                down_ = true;
+            }
+        } else if (event->type() == QEvent::KeyRelease) {
+            const auto* release = static_cast<const QKeyEvent*>(event);
+            if (!release->isAutoRepeat() && physicalKey(release) == key_)
+                down_ = false;
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+
+    bool down_ = false;
+    quint64 key_ = 0;
+    quint64 pressedAt_ = 0;
+};
+
 } // namespace
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    KeyHeldDown::instance();
     designFont_ = font();
     // Connected first, so the box is fitted before any handler of the window looks at it.
     connect(this, &QLineEdit::textChanged, this, &TextBox::fitFontToText);
@@ -123,7 +177,10 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
-    keysDown_.insert(physicalKey(event));
+    // A held key's repeats reach the box also when its press went to a message box or a menu
+    // that it closed: only the press that put the key down makes it a key of this box.
+    if (!KeyHeldDown::instance().isRepeat(event))
+        keysDown_.insert(physicalKey(event));
     if (isEnter(event)) {
         event->accept(); // discarded: no character, no returnPressed, nothing for the window
         return;

@@ -9,8 +9,9 @@
 
 // A line edit that reports the events the drill reacts to, in the drill's own terms: focus
 // gained only when the focus moves here from another control of the window, a click, and the
-// key code of a released key (13 for either Enter key) whose press this box received too. The
-// Enter character is discarded. A text too wide for the box is shown in a smaller size, so that
+// key code of a released key (13 for either Enter key) that went down in this box: its press
+// came here, not only the repeats of a key held down elsewhere. The Enter character is
+// discarded. A text too wide for the box is shown in a smaller size, so that
 // all of it stays readable, and a character the window's faces lack in an installed face.
 class TextBox : public QLineEdit {
     Q_OBJECT
@@ -59,6 +60,6 @@ private:
     // The font the window gives the box; the text is shown smaller only while it does not fit.
     QFont designFont_;
     bool fitting_ = false;
-    // The keys pressed while this box had the focus and not yet released.
+    // The keys that went down while this box had the focus and are not yet released.
     QSet<quint64> keysDown_;
 };
