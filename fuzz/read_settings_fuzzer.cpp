@@ -14,15 +14,19 @@
 
 namespace {
 
-// toInt16's contract from the standard library: in the default rounding mode nearbyint
-// rounds half to even. Empty when the value has no Int16.
-std::optional<int> referenceInt16(double value) {
-    if (!std::isfinite(value))
-        return std::nullopt;
-    const double rounded = std::nearbyint(value);
-    if (rounded < -32768.0 || rounded > 32767.0)
-        return std::nullopt;
-    return static_cast<int>(rounded);
+// toInt16's contract as properties: an Int16 exactly when -32768.5 <= value < 32767.5 (a half
+// at either end goes to its even neighbour, -32768 and 32768), and then the integer within a
+// half of the value, at a tie the even one.
+void requireInt16Contract(double value, std::optional<int> result) {
+    const bool inRange = value >= -32768.5 && value < 32767.5; // false for NaN
+    fuzz::require(result.has_value() == inRange, "toInt16 overflows exactly outside its range");
+    if (!result)
+        return;
+    // Exact: the two lie within a half of each other (Sterbenz), or the result is 0.
+    const double distance = std::fabs(value - *result);
+    fuzz::require(distance <= 0.5, "toInt16 gives the nearest integer");
+    if (distance == 0.5)
+        fuzz::require(*result % 2 == 0, "toInt16 rounds a half to the even integer");
 }
 
 std::optional<int> actualInt16(double value) {
@@ -47,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool anyOverflows = false;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const double value = drill::parseNumber(texts[i].view());
-        expected[i] = referenceInt16(value);
-        fuzz::require(actualInt16(value) == expected[i], "toInt16 rounds half to even, in range");
+        expected[i] = actualInt16(value);
+        requireInt16Contract(value, expected[i]);
         anyOverflows = anyOverflows || !expected[i];
     }
 

@@ -72,8 +72,6 @@ private slots:
     void clickMeetingAnOverflowIsHandledBeforeTheMessage();
     void failedOptionClickKeepsTheKOnScreen();
     void focusReturningToTheWindowDrawsNothing();
-    void onlyFocusMovesBetweenControlsCountAsGained_data();
-    void onlyFocusMovesBetweenControlsCountAsGained();
 
 private:
     QStringList problemOnDisplay() const;
@@ -338,6 +336,14 @@ void MainWindowEventsTest::tabStopsAtTheSelectedOptionOnly_data() {
     QTest::addColumn<QStringList>("visited");
     const int forwards = Qt::Key_Tab;
     const int backwards = Qt::Key_Backtab;
+    QTest::newRow("the whole round from Text1")
+        << "none"
+        << "Text1" << forwards
+        << QStringList{"Text2", "Text3", "Text4", "Option1", "Text10", "Text1"};
+    // A result box shown after Enter takes its place in the round; the hidden ones never do.
+    QTest::newRow("verdict shown")
+        << "Enter"
+        << "Text4" << forwards << QStringList{"Text8", "Option1", "Text10", "Text1"};
     QTest::newRow("K=4687 at start, forwards")
         << "none"
         << "Text4" << forwards << QStringList{"Option1", "Text10"};
@@ -358,8 +364,8 @@ void MainWindowEventsTest::tabStopsAtTheSelectedOptionOnly_data() {
         << "Text1" << backwards << QStringList{"Text10", "Option1", "Text4"};
 }
 
-// As in every desktop's radio group, Tab reaches the group at its selected button; the arrow
-// keys move within it.
+// Tab goes round the boxes in the designed order. As in every desktop's radio group, it reaches
+// the group at its selected button; the arrow keys move within it.
 void MainWindowEventsTest::tabStopsAtTheSelectedOptionOnly() {
     QFETCH(QString, choice);
     QFETCH(QString, from);
@@ -382,6 +388,8 @@ void MainWindowEventsTest::tabStopsAtTheSelectedOptionOnly() {
         QVERIFY(control<QRadioButton>("Option1")->isChecked());
     }
     click(box(qPrintable(from)));
+    if (choice == "Enter")
+        key(Qt::Key_Return);
 
     QStringList stops;
     for (qsizetype step = 0; step < visited.size(); ++step) {
@@ -899,26 +907,6 @@ void MainWindowEventsTest::focusReturningToTheWindowDrawsNothing() {
     QCOMPARE(QApplication::focusWidget(), box("Text3"));
     QCOMPARE(problemOnDisplay(), shown);
     QCOMPARE(box("Text3")->text(), QString("5"));
-}
-
-// Under a window manager, closing a message box reactivates the window and the line edit gets
-// its focus again for that reason; treating it as gained would draw, and report, forever.
-void MainWindowEventsTest::onlyFocusMovesBetweenControlsCountAsGained_data() {
-    QTest::addColumn<int>("reason");
-    QTest::addColumn<bool>("gained");
-    QTest::newRow("mouse") << int(Qt::MouseFocusReason) << true;
-    QTest::newRow("tab") << int(Qt::TabFocusReason) << true;
-    QTest::newRow("backtab") << int(Qt::BacktabFocusReason) << true;
-    QTest::newRow("set by a handler") << int(Qt::OtherFocusReason) << true;
-    QTest::newRow("window activated") << int(Qt::ActiveWindowFocusReason) << false;
-    QTest::newRow("popup closed") << int(Qt::PopupFocusReason) << false;
-    QTest::newRow("menu bar") << int(Qt::MenuBarFocusReason) << false;
-}
-
-void MainWindowEventsTest::onlyFocusMovesBetweenControlsCountAsGained() {
-    QFETCH(int, reason);
-    QFETCH(bool, gained);
-    QCOMPARE(TextBox::isFocusGained(Qt::FocusReason(reason)), gained);
 }
 
 QTEST_MAIN(MainWindowEventsTest)

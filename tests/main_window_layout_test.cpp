@@ -75,9 +75,6 @@ private slots:
     void controlSetIsExactlyTheDesigned();
     void windowHasFixedSizeCaptionAndIcon();
     void startsWithDefaultSettingsAndFocusOnText1();
-    void tabChainVisitsControlsInDesignedOrder_data();
-    void tabChainVisitsControlsInDesignedOrder();
-    void tabKeyMovesThroughControlsInDesignedOrder();
     void overlappingControlsStackAsDesigned_data();
     void overlappingControlsStackAsDesigned();
     void controlHasDesignedColour_data();
@@ -113,20 +110,6 @@ void addLine(const char* name, int x1, int y1, int x2, int y2) {
     QTest::newRow(name) << (y1 == y2 ? Kind::HorizontalLine : Kind::VerticalLine)
                         << lineTwips(x1, y1, x2, y2) << true << QString() << noLimit << defaultFace
                         << false;
-}
-
-// The names of the controls that take the focus with Tab, in the order of the focus chain, which
-// is circular.
-QStringList tabChain(QWidget* window, QWidget* first) {
-    QStringList names;
-    QWidget* widget = first;
-    do {
-        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window) &&
-            widget->isEnabled())
-            names << widget->objectName();
-        widget = widget->nextInFocusChain();
-    } while (widget != first);
-    return names;
 }
 
 } // namespace
@@ -320,51 +303,6 @@ void MainWindowLayoutTest::startsWithDefaultSettingsAndFocusOnText1() {
     // The window becoming active put the focus on Text1; that draws no problem.
     for (const char* problemLabel : {"Label1", "Label2", "Label6"})
         QCOMPARE(qobject_cast<QLabel*>(control(problemLabel))->text(), QString());
-}
-
-void MainWindowLayoutTest::tabChainVisitsControlsInDesignedOrder_data() {
-    QTest::addColumn<bool>("resultBoxesShown");
-    QTest::addColumn<bool>("secondOptionSelected");
-    QTest::addColumn<QStringList>("order");
-
-    // Of the two option buttons only the selected one is a Tab stop.
-    QTest::newRow("at start") << false << false << QStringList{"Text1", "Text2",   "Text3",
-                                                               "Text4", "Option1", "Text10"};
-    QTest::newRow("result boxes shown")
-        << true << false
-        << QStringList{"Text1", "Text2", "Text3", "Text4", "Text5", "Text8", "Option1", "Text10"};
-    QTest::newRow("K=4787 selected")
-        << false << true << QStringList{"Text1", "Text2", "Text3", "Text4", "Option2", "Text10"};
-}
-
-void MainWindowLayoutTest::tabChainVisitsControlsInDesignedOrder() {
-    QFETCH(bool, resultBoxesShown);
-    QFETCH(bool, secondOptionSelected);
-    QFETCH(QStringList, order);
-
-    if (resultBoxesShown) {
-        control("Text5")->show();
-        control("Text8")->show();
-    }
-    if (secondOptionSelected)
-        qobject_cast<QRadioButton*>(control("Option2"))->setChecked(true);
-    QCOMPARE(tabChain(window_.get(), control("Text1")), order);
-}
-
-void MainWindowLayoutTest::tabKeyMovesThroughControlsInDesignedOrder() {
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QCOMPARE(QApplication::focusWidget(), control("Text1"));
-
-    // Of the two option buttons only the selected one is a Tab stop; the arrow keys move
-    // between them.
-    const QStringList expected{"Text2", "Text3", "Text4", "Option1", "Text10", "Text1"};
-    QStringList visited;
-    for (qsizetype step = 0; step < expected.size(); ++step) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(visited, expected);
 }
 
 void MainWindowLayoutTest::overlappingControlsStackAsDesigned_data() {

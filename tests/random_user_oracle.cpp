@@ -21,14 +21,17 @@ double numberIn(const QString& text) {
 
 bool fitsInt16(long long value) { return value >= -32768 && value <= 32767; }
 
+// From the properties of the rounding rather than from a rounding function: of the two integers
+// around the value, the one within a half of it, or at a tie the even one.
 std::optional<int> settingValue(const QString& text) {
     const double value = numberIn(text);
-    if (!std::isfinite(value))
+    if (!(value >= -32768.5 && value < 32767.5)) // NaN too
         return std::nullopt;
-    const double rounded = std::nearbyint(value);
-    if (rounded < -32768.0 || rounded > 32767.0)
-        return std::nullopt;
-    return static_cast<int>(rounded);
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    const bool belowIsEven = std::fmod(below, 2.0) == 0.0;
+    const double nearest = fraction < 0.5 || (fraction == 0.5 && belowIsEven) ? below : below + 1;
+    return static_cast<int>(nearest);
 }
 
 std::optional<int> readingIn(const QString& text) {

@@ -22,8 +22,8 @@ inline const QString wrongVerdict = QStringLiteral("错误，应等于");
 double numberIn(const QString& text);
 bool fitsInt16(long long value);
 
-// A setting as the drill reads it: nearest integer, halves to even (the default rounding of
-// nearbyint); nothing when it leaves the 16-bit range.
+// A setting as the drill reads it: the nearest integer, halves to even; nothing when that
+// leaves the 16-bit range.
 std::optional<int> settingValue(const QString& text);
 
 // A reading as a label shows it; nothing unless the text is exactly a 16-bit integer in
