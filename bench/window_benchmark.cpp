@@ -6,6 +6,7 @@
 // alternates them, so they are timed alternately, each from the state the other leaves: a digit
 // replaces the answer that Enter selected, Enter reveals the verdict the digit composed.
 // QtTest reports each median as the benchmark result of its function, in nanoseconds.
+#include "window/application.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -126,7 +127,7 @@ int main(int argc, char* argv[]) {
     // No display needed; an explicit QT_QPA_PLATFORM still wins.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    DrillApplication app(argc, argv);
     WindowBenchmark benchmark;
     return QTest::qExec(&benchmark, argc, argv);
 }

@@ -5,17 +5,14 @@
 // of what a user meets along the drill does not depend on chance. The screen-reader test runs
 // it in place of the program.
 
+#include "window/application.h"
 #include "window/main_window.h"
-#include "window/qt_translations.h"
-
-#include <QApplication>
 
 #include <cstdint>
 #include <random>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    installQtTranslations(app);
+    DrillApplication app(argc, argv);
     // The same fractions as the program draws, from a generator that is never reseeded.
     std::mt19937 generator(20261213);
     auto fractions = [&generator] {

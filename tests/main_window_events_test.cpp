@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Qelvoran developers
 // SPDX-License-Identifier: MIT
 
+#include "test_main.h"
 #include "window/main_window.h"
 #include "window/text_box.h"
 #include "window_driver.h"
@@ -909,5 +910,5 @@ void MainWindowEventsTest::focusReturningToTheWindowDrawsNothing() {
     QCOMPARE(box("Text3")->text(), QString("5"));
 }
 
-QTEST_MAIN(MainWindowEventsTest)
+QELVORAN_TEST_MAIN(MainWindowEventsTest)
 #include "main_window_events_test.moc"

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Qelvoran developers
 // SPDX-License-Identifier: MIT
 
+#include "test_main.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -490,5 +491,5 @@ void MainWindowLayoutTest::rareCharacterKeepsSimplifiedChineseShapes() {
     QCOMPARE(familiesDrawing(qPrintable(name)), QStringList({"Qelvoran Sans"}));
 }
 
-QTEST_MAIN(MainWindowLayoutTest)
+QELVORAN_TEST_MAIN(MainWindowLayoutTest)
 #include "main_window_layout_test.moc"

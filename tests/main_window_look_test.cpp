@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Qelvoran developers
 // SPDX-License-Identifier: MIT
 
+#include "test_main.h"
 #include "window/main_window.h"
 #include "window/qt_translations.h"
 #include "window_driver.h"
@@ -502,5 +503,5 @@ void MainWindowLookTest::overflowMessageBreaksBetweenItsSentences() {
                                  "请检查黑尺读数范围和黑红面读数差范围的设置。"}));
 }
 
-QTEST_MAIN(MainWindowLookTest)
+QELVORAN_TEST_MAIN(MainWindowLookTest)
 #include "main_window_look_test.moc"

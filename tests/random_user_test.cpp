@@ -10,6 +10,7 @@
 
 #include "random_user_oracle.h"
 #include "result_line.h"
+#include "test_main.h"
 #include "window_driver.h"
 
 #include <QApplication>
@@ -583,5 +584,5 @@ void RandomUserTest::randomUserKeepsTheWindowConsistent() {
           tally.designTextsSeen);
 }
 
-QTEST_MAIN(RandomUserTest)
+QELVORAN_TEST_MAIN(RandomUserTest)
 #include "random_user_test.moc"

@@ -7,11 +7,10 @@
 //
 //   window_picture OUTPUT.png
 
-#include "window/faces.h"
+#include "window/application.h"
 #include "window_driver.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QPixmap>
 
 #include <cstdio>
@@ -33,16 +32,11 @@ public:
 };
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    DrillApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: window_picture OUTPUT.png\n");
         return 2;
     }
-    // As the program sets it up: the hidden boxes and Qt's own texts take the default font.
-    QFont font = QApplication::font();
-    font.setFamilies(sansFaces());
-    font.setPointSizeF(10.5);
-    QApplication::setFont(font);
     // A steady cursor, so the picture does not depend on when the blink is caught.
     QApplication::setCursorFlashTime(0);
     Picture picture;

@@ -8,6 +8,7 @@
 //
 //   qelvoran_screenshot HEIGHT_DIFFERENCE.png BLACK_RED.png
 
+#include "window/application.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -66,7 +67,7 @@ bool savePicture(const char* answerBox, const char* expectedLabel, int offBy, co
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    DrillApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 3) {
         std::fprintf(stderr, "usage: qelvoran_screenshot HEIGHT_DIFFERENCE.png BLACK_RED.png\n");

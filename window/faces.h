@@ -13,6 +13,8 @@
 // same on any machine. Faces not installed are left out: for a missing family Qt asks
 // fontconfig to sort every installed font before it tries the next.
 const QStringList& sansFaces();
+// The size of the settings' captions and of the program's default font, in points.
+inline constexpr double captionPoints = 10.5;
 const QStringList& serifFaces();
 
 // The font a box needs to show its text: with the installed face the program's own was cut from

@@ -17,19 +17,10 @@
 #include <QStyleFactory>
 
 #include <memory>
-#include <span>
 #include <utility>
+#include <vector>
 
 namespace {
-
-// A control's font, as one row of the window's font table.
-struct FontSpec {
-    QWidget* control;
-    const QStringList& faces;
-    double points;
-    bool bold;
-    bool italic;
-};
 
 // A control's colour, as one row of the window's colour table. WindowText is a label's or
 // option button's text; Window a label's background; Base and Text a text box's background
@@ -39,17 +30,6 @@ struct ColourSpec {
     QPalette::ColorRole role;
     drill::Colour colour;
 };
-
-void applyFonts(std::span<const FontSpec> fonts) {
-    for (const FontSpec& spec : fonts) {
-        QFont font = spec.control->font();
-        font.setFamilies(spec.faces);
-        font.setPointSizeF(spec.points);
-        font.setBold(spec.bold);
-        font.setItalic(spec.italic);
-        spec.control->setFont(font);
-    }
-}
 
 using drill::Rgb;
 using drill::SystemColour;
@@ -76,6 +56,15 @@ QIcon programIcon() {
 }
 
 } // namespace
+
+void MainWindow::applyFont(const FontSpec& spec) {
+    QFont font = spec.control->font();
+    font.setFamilies(spec.faces);
+    font.setPointSizeF(spec.points);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    spec.control->setFont(font);
+}
 
 MainWindow::MainWindow(drill::DrillEngine engine, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::MainWindow>()),
@@ -151,39 +140,52 @@ void MainWindow::paintEvent(QPaintEvent* event) {
         Qt::QueuedConnection);
 }
 
+// The design's fonts, one row a control, every font of the window in one place (the default
+// font, which the hidden Label3, Label7, Text6 and Text7 and the overflow message keep, is
+// DrillApplication's). The result boxes' rows are applied only when first needed.
+std::vector<MainWindow::FontSpec> MainWindow::designFonts() const {
+    const QStringList& sans = sansFaces();
+    const QStringList& serif = serifFaces();
+    constexpr double caption = captionPoints;
+    return {
+        {ui->Label8, sans, caption, false, false},  {ui->Text1, sans, caption, false, false},
+        {ui->Label9, sans, 9, true, false},         {ui->Text2, sans, caption, false, false},
+        {ui->Option1, sans, 9, true, false},        {ui->Option2, sans, 9, true, false},
+        {ui->Label12, sans, caption, false, false}, {ui->Label13, serif, 9, true, false},
+        {ui->Text10, sans, caption, false, false},  {ui->Label1, sans, 12, true, false},
+        {ui->Label10, sans, 12, true, true},        {ui->Label6, sans, 12, true, false},
+        {ui->Label5, sans, 12, true, false},        {ui->Text4, sans, 12, true, false},
+        {ui->Label4, sans, 12, true, false},        {ui->Label2, sans, 12, true, false},
+        {ui->Text3, sans, 12, true, false},         {ui->Text5, sans, caption, true, false},
+        {ui->Text8, sans, caption, true, false},
+    };
+}
+
+bool MainWindow::isResultBox(const QWidget* control) const {
+    return control == ui->Text5 || control == ui->Text8;
+}
+
 // Also called before a result box is first shown, should that come before the first frame.
 void MainWindow::applyResultBoxFonts() {
     if (resultBoxFontsApplied_)
         return;
     resultBoxFontsApplied_ = true;
-    const QStringList& sans = sansFaces();
-    const FontSpec fonts[] = {
-        {ui->Text5, sans, 10.5, true, false},
-        {ui->Text8, sans, 10.5, true, false},
-    };
-    applyFonts(fonts);
+    for (const FontSpec& spec : designFonts()) {
+        if (isResultBox(spec.control))
+            applyFont(spec);
+    }
     // A result line already written may quote a character the window's faces lack.
     for (QLineEdit* box : {ui->Text5, ui->Text8})
         box->setFont(fontShowing(box->text(), box->font()));
 }
 
-// The design's fonts and colours, one row a control; controls not named keep Qt's defaults.
-// Named by their members, so that a control renamed in the form fails to compile here.
+// The design's fonts and colours; controls not named keep Qt's defaults. Named by their
+// members, so that a control renamed in the form fails to compile here.
 void MainWindow::applyFontsAndColours() {
-    const QStringList& sans = sansFaces();
-    const QStringList& serif = serifFaces();
-    // The hidden Label3, Label7, Text6 and Text7 keep the default font.
-    const FontSpec fonts[] = {
-        {ui->Label8, sans, 10.5, false, false},  {ui->Text1, sans, 10.5, false, false},
-        {ui->Label9, sans, 9, true, false},      {ui->Text2, sans, 10.5, false, false},
-        {ui->Option1, sans, 9, true, false},     {ui->Option2, sans, 9, true, false},
-        {ui->Label12, sans, 10.5, false, false}, {ui->Label13, serif, 9, true, false},
-        {ui->Text10, sans, 10.5, false, false},  {ui->Label1, sans, 12, true, false},
-        {ui->Label10, sans, 12, true, true},     {ui->Label6, sans, 12, true, false},
-        {ui->Label5, sans, 12, true, false},     {ui->Text4, sans, 12, true, false},
-        {ui->Label4, sans, 12, true, false},     {ui->Label2, sans, 12, true, false},
-        {ui->Text3, sans, 12, true, false},
-    };
+    for (const FontSpec& spec : designFonts()) {
+        if (!isResultBox(spec.control))
+            applyFont(spec);
+    }
     const ColourSpec colours[] = {
         {ui->Label8, QPalette::WindowText, SystemColour::Highlight},
         {ui->Option1, QPalette::WindowText, SystemColour::Highlight},
@@ -199,7 +201,6 @@ void MainWindow::applyFontsAndColours() {
         {ui->Text8, QPalette::Base, Rgb{255, 0, 0}},
     };
 
-    applyFonts(fonts);
     for (const ColourSpec& spec : colours) {
         QPalette palette = spec.control->palette();
         palette.setColor(spec.role, toQColor(spec.colour));

@@ -10,10 +10,12 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -46,6 +48,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A control's font, as one row of the window's font table.
+    struct FontSpec {
+        QWidget* control;
+        const QStringList& faces;
+        double points;
+        bool bold;
+        bool italic;
+    };
+
+    std::vector<FontSpec> designFonts() const;
+    bool isResultBox(const QWidget* control) const;
+    static void applyFont(const FontSpec& spec);
     void applyFontsAndColours();
     void applyResultBoxFonts();
     void deliverEventsToRules();

@@ -41,13 +41,10 @@ void MainWindow::setOverflowReporter(OverflowReporter reporter) {
 }
 
 void MainWindow::showOverflowMessage(const QString& message) {
+    // In the application's default font, the window's face: a message box takes none of the
+    // window's fonts.
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(rules::overflowCaption), message,
                     QMessageBox::Ok, this);
-    // A message box does not take the window's fonts; without the captions' face its Chinese
-    // would come out in whatever face fontconfig falls back on.
-    QFont font = box.font();
-    font.setFamilies(sansFaces());
-    box.setFont(font);
     box.exec();
 }
 
