@@ -55,7 +55,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // A key event reaches a window first, then the control with the focus.
+        // A key event from the window system reaches a window first, then the control with the
+        // focus: at the window, each is seen once and before the box sees it. (One sent straight
+        // to a control passes by, and counts as a press.)
         if (!watched->isWindowType())
             return false;
         if (event->type() == QEvent::KeyPress) {
@@ -84,6 +86,7 @@ private:
 } // namespace
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    // Watching before any key reaches the box.
     KeyHeldDown::instance();
     designFont_ = font();
     // Connected first, so the box is fitted before any handler of the window looks at it.
