@@ -3,15 +3,21 @@
 
 #include "numeric_text.h"
 
+#include "decimal_conversion.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <iterator>
-#include <limits>
-#include <system_error>
 
 namespace drill {
 namespace {
+
+#if QELVORAN_HAVE_STD_REAL_CHARCONV && !defined(QELVORAN_FORCE_NUMBER_FALLBACK)
+namespace conversion = decimal::standard;
+#else
+// Also forced, so that the fallback is tested where the standard conversions exist.
+namespace conversion = decimal::fallback;
+#endif
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -19,30 +25,6 @@ std::size_t skipDigits(std::string_view text, std::size_t pos) {
     while (pos < text.size() && isDigit(text[pos]))
         ++pos;
     return pos;
-}
-
-// Whether a decimal literal's magnitude is 10 or more, from the decimal exponent of its leading
-// significant digit: tells overflow from underflow when from_chars finds it beyond a double.
-bool isTenOrMore(std::string_view mantissa, std::string_view exponent) {
-    const std::size_t point = mantissa.find('.');
-    const std::string_view integral = mantissa.substr(0, point);
-    long long magnitude;
-    const std::size_t firstNonZero = integral.find_first_not_of('0');
-    if (firstNonZero != std::string_view::npos) {
-        magnitude = static_cast<long long>(integral.size() - firstNonZero) - 1;
-    } else {
-        const std::string_view fraction =
-            point == std::string_view::npos ? std::string_view{} : mantissa.substr(point + 1);
-        magnitude = -static_cast<long long>(fraction.find_first_not_of('0')) - 1;
-    }
-    // A long exponent saturates; only its sign matters then.
-    long long power = 0;
-    const bool negative = !exponent.empty() && exponent.front() == '-';
-    for (char c : exponent) {
-        if (isDigit(c) && power < 1'000'000'000)
-            power = power * 10 + (c - '0');
-    }
-    return magnitude + (negative ? -power : power) > 0;
 }
 
 Real parseAsciiNumber(std::string_view text) {
@@ -70,29 +52,18 @@ Real parseAsciiNumber(std::string_view text) {
 
     // The exponent counts only when at least one digit follows the letter and its sign.
     std::size_t numberEnd = mantissaEnd;
-    std::size_t exponentStart = mantissaEnd;
     if (mantissaEnd < text.size() && (text[mantissaEnd] == 'e' || text[mantissaEnd] == 'E')) {
         std::size_t digitsStart = mantissaEnd + 1;
         if (digitsStart < text.size() && (text[digitsStart] == '+' || text[digitsStart] == '-'))
             ++digitsStart;
         const std::size_t digitsEnd = skipDigits(text, digitsStart);
-        if (digitsEnd > digitsStart) {
-            exponentStart = mantissaEnd + 1;
+        if (digitsEnd > digitsStart)
             numberEnd = digitsEnd;
-        }
     }
 
-    // A plain decimal literal without a sign, which from_chars reads exactly and without
-    // regard to the locale.
-    const std::string_view number = text.substr(mantissaStart, numberEnd - mantissaStart);
-    double magnitude = 0.0;
-    const auto [end, error] =
-        std::from_chars(number.data(), number.data() + number.size(), magnitude);
-    if (error == std::errc::result_out_of_range) {
-        const std::string_view mantissa = text.substr(mantissaStart, mantissaEnd - mantissaStart);
-        const std::string_view exponent = text.substr(exponentStart, numberEnd - exponentStart);
-        magnitude = isTenOrMore(mantissa, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
-    }
+    // A plain decimal literal without a sign.
+    const Real magnitude =
+        conversion::valueOf(text.substr(mantissaStart, numberEnd - mantissaStart));
     return negative ? -magnitude : magnitude;
 }
 
@@ -193,12 +164,9 @@ std::string formatInteger(Int16 value) { return std::to_string(int{value}); }
 std::string formatReal(Real value) {
     if (value == 0.0)
         return "0"; // also for -0.0
-    char buffer[400];
-    const bool integral = std::isfinite(value) && std::floor(value) == value;
-    const auto result =
-        integral ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
-                 : std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    if (std::isfinite(value) && std::floor(value) == value)
+        return conversion::wholeNumberText(value);
+    return conversion::shortestText(value);
 }
 
 } // namespace drill

@@ -93,6 +93,9 @@ TEST(ParseNumber, BeyondTheRangeOfADoubleSaturates) {
 }
 
 TEST(ParseNumber, IgnoresTheLocale) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "emscripten's C library has no locale with a decimal comma";
+#endif
     // The build generates a German locale (decimal comma) for this test; see tests/CMakeLists.txt.
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
@@ -100,10 +103,16 @@ TEST(ParseNumber, IgnoresTheLocale) {
     const bool commaLocale = std::strtod("6.5", nullptr) == 6.0;
     const Real point = parseNumber("6.5");
     const Real comma = parseNumber("6,5");
+    const Real small = parseNumber("2.5e-5");
+    const std::string half = formatReal(0.5);
+    const std::string smallText = formatReal(2.5e-5);
     std::setlocale(LC_ALL, previous.c_str());
     ASSERT_TRUE(commaLocale) << "the locale should read \"6.5\" as 6 with strtod";
     EXPECT_EQ(point, 6.5);
     EXPECT_EQ(comma, 6);
+    EXPECT_EQ(small, 2.5e-5);
+    EXPECT_EQ(half, "0.5");
+    EXPECT_EQ(smallText, "2.5e-05");
 }
 
 TEST(ToInt16, RoundsHalfToEvenWithinRange) {
@@ -166,6 +175,42 @@ TEST(Format, FourDigitsIntegerAndReal) {
     EXPECT_EQ(formatReal(-0.0), "0");
     EXPECT_EQ(formatReal(1e20), "100000000000000000000");
     EXPECT_EQ(formatReal(0.5), "0.5");
+}
+
+struct FormatCase {
+    const char* label;
+    Real value;
+    std::string text;
+};
+
+TEST(FormatReal, PrintsWholeNumbersInFullAndOthersInTheirShortestForm) {
+    const Real infinity = std::numeric_limits<Real>::infinity();
+    const std::vector<FormatCase> cases = {
+        {"half", 0.5, "0.5"},
+        {"negative", -2.5, "-2.5"},
+        {"a tenth", 0.1, "0.1"},
+        {"a third", 1.0 / 3, "0.3333333333333333"},
+        {"a setting's half", 32767.5, "32767.5"},
+        {"seventeen digits, the even one of two", 1125899906842624.25, "1125899906842624.2"},
+        {"largest with a fraction", 4503599627370495.5, "4503599627370495.5"},
+        {"plain as long as the e form", 0.001, "0.001"},
+        {"e form when shorter", 0.0001, "1e-04"},
+        {"e form with digits", -1.5e-7, "-1.5e-07"},
+        {"three-digit exponent", std::numeric_limits<Real>::denorm_min(), "5e-324"},
+        {"power of two, shortest on the far side", std::ldexp(1.0, -1017),
+         "7.120236347223045e-307"},
+        {"whole number beyond 2^53 in full", 1e23, "99999999999999991611392"},
+        {"largest double in full", std::numeric_limits<Real>::max(),
+         "1797693134862315708145274237317043567980705675258449965989174768031572607800285387605895"
+         "5863276687817154045895351438246423432132688946418276846754670353751698604991057655128207"
+         "6245490090389328944075868508455133942304583236903222948165808559332123348274797826204144"
+         "723168738177180919299881250404026184124858368"},
+        {"infinity", infinity, "inf"},
+        {"minus infinity", -infinity, "-inf"},
+        {"not a number", std::numeric_limits<Real>::quiet_NaN(), "nan"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatReal(c.value), c.text) << c.label;
 }
 
 } // namespace
