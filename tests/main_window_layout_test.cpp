@@ -468,7 +468,7 @@ void MainWindowLayoutTest::rareCharacterKeepsSimplifiedChineseShapes() {
     QFETCH(QString, name);
     const QString installed = QStringLiteral("Noto Sans CJK SC");
     if (!QFontDatabase::hasFamily(installed))
-        QSKIP("Noto Sans CJK SC is not installed");
+        QFAIL("missing: Noto Sans CJK SC (Debian package fonts-noto-cjk)");
     showFirstFrame();
     const auto familiesDrawing = [this](const char* boxName) {
         const auto* box = static_cast<QLineEdit*>(control(boxName));

@@ -98,8 +98,14 @@ TEST(ParseNumber, IgnoresTheLocale) {
 #endif
     // The build generates a German locale (decimal comma) for this test; see tests/CMakeLists.txt.
     const std::string previous = std::setlocale(LC_ALL, nullptr);
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
-        GTEST_SKIP() << "no de_DE.UTF-8 locale to test with";
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+#ifdef _WIN32
+        GTEST_SKIP() << "the Windows C library names no de_DE.UTF-8 locale";
+#else
+        FAIL() << "missing: the de_DE.UTF-8 locale the build makes with localedef (Debian "
+                  "package locales)";
+#endif
+    }
     const bool commaLocale = std::strtod("6.5", nullptr) == 6.0;
     const Real point = parseNumber("6.5");
     const Real comma = parseNumber("6,5");
