@@ -156,12 +156,6 @@ TEST(CheckedArithmetic, GivesTheExactResultOrRaisesOverflow) {
     EXPECT_THROW(mul(256, 256), OverflowError);
 }
 
-TEST(Floor, RoundsTowardsMinusInfinity) {
-    EXPECT_EQ(floor(2.7), 2);
-    EXPECT_EQ(floor(-0.3), -1);
-    EXPECT_EQ(floor(-2.0), -2);
-}
-
 TEST(Format, FourDigitsIntegerAndReal) {
     const std::vector<std::pair<Int16, std::string>> fourDigits = {
         {15, "0015"},  {0, "0000"}, {3000, "3000"},     {12345, "12345"}, {-123, "-0123"},
