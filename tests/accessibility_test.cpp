@@ -4,6 +4,7 @@
 // What the window's accessibility interfaces offer a screen reader, asked for as Qt's bridge to
 // AT-SPI asks: the window's list of controls, and which controls take typing.
 
+#include "test_main.h"
 #include "window/main_window.h"
 
 #include <QAccessible>
@@ -81,5 +82,5 @@ void AccessibilityTest::onlyTheBoxesTheUserTypesInAreEditable() {
     QCOMPARE(interface->state().readOnly, !editable);
 }
 
-QTEST_MAIN(AccessibilityTest)
+QELVORAN_TEST_MAIN(AccessibilityTest)
 #include "accessibility_test.moc"

@@ -7,6 +7,7 @@
 // see either: the server's auto-repeat, and which window a key's release reaches once a modal
 // box has come and gone.
 
+#include "test_main.h"
 #include "window/main_window.h"
 #include "window_driver.h"
 
@@ -372,5 +373,5 @@ void X11DesktopTest::slowClickMeetingAnOverflowStillClearsTheAnswer() {
     QCOMPARE(user.shown, 1);
 }
 
-QTEST_MAIN(X11DesktopTest)
+QELVORAN_TEST_MAIN(X11DesktopTest)
 #include "x11_desktop_test.moc"
