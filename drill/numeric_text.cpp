@@ -15,7 +15,7 @@ namespace {
 #if QELVORAN_HAVE_STD_REAL_CHARCONV && !defined(QELVORAN_FORCE_NUMBER_FALLBACK)
 namespace conversion = decimal::standard;
 #else
-// Also forced, so that the fallback is tested where the standard conversions exist.
+// Where the C++ library has no floating-point charconv, and in the build the tests force it in.
 namespace conversion = decimal::fallback;
 #endif
 
