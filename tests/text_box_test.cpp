@@ -93,8 +93,11 @@ void TextBoxTest::releaseMatchesItsPress() {
          QKeySequence(releasedKey).toString());
 
     QCOMPARE(released.size(), reported ? 1 : 0);
-    if (reported)
-        QCOMPARE(released.at(0).at(0).toInt(), releasedKey);
+    if (reported) {
+        const bool enter = releasedKey == Qt::Key_Return || releasedKey == Qt::Key_Enter;
+        QCOMPARE(qvariant_cast<rules::Key>(released.at(0).at(0)),
+                 enter ? rules::Key::Enter : rules::Key::Other);
+    }
 }
 
 void TextBoxTest::onlyAKeyThatWentDownInTheBoxCounts_data() {

@@ -26,10 +26,8 @@ void MainWindow::deliverEventsToRules() {
     for (const auto& [box, control] : boxes) {
         connect(box, &TextBox::clicked, this, [this, control] { rules_.click(control); });
         connect(box, &TextBox::focusGained, this, [this, control] { rules_.focusGained(control); });
-        connect(box, &TextBox::keyReleased, this, [this, control](int keyCode) {
-            rules_.keyReleased(control, keyCode == TextBox::enterKeyCode ? rules::Key::Enter
-                                                                         : rules::Key::Other);
-        });
+        connect(box, &TextBox::keyReleased, this,
+                [this, control](rules::Key key) { rules_.keyReleased(control, key); });
         connect(box, &QLineEdit::textChanged, this, [this, control] { rules_.changed(control); });
     }
     connect(ui->Option1, &OptionButton::clicked, this, [this] { rules_.click(Control::Option1); });

@@ -201,7 +201,7 @@ void TextBox::keyReleaseEvent(QKeyEvent* event) {
     // here in between) is not a key of this box.
     if (!keysDown_.remove(physicalKey(event)))
         return;
-    emit keyReleased(isEnter(event) ? enterKeyCode : event->key());
+    emit keyReleased(isEnter(event) ? rules::Key::Enter : rules::Key::Other);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {

@@ -3,31 +3,26 @@
 
 #pragma once
 
+#include "rules/form.h"
+
 #include <QFont>
 #include <QLineEdit>
 #include <QSet>
 
 // A line edit that reports the events the drill reacts to, in the drill's own terms: focus
-// gained only when the focus moves here from another control of the window, a click, and the
-// key code of a released key (13 for either Enter key) that went down in this box: its press
-// came here, not only the repeats of a key held down elsewhere. The Enter character is
-// discarded. A text too wide for the box is shown in a smaller size, so that
-// all of it stays readable, and a character the window's faces lack in an installed face.
+// gained only when the focus moves here from another control of the window, a click, and a
+// released key (Enter, either of them, or another) that went down in this box: its press came
+// here, not only the repeats of a key held down elsewhere. The Enter character is discarded. A
+// text too wide for the box is shown in a smaller size, so that all of it stays readable, and a
+// character the window's faces lack in an installed face.
 class TextBox : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit TextBox(QWidget* parent = nullptr);
 
-    static constexpr int enterKeyCode = 13;
-
-    // Selects from the start for more characters than any box holds, that is the whole text,
-    // with the cursor at its end.
-    void selectWholeText() { setSelection(0, wholeTextLength); }
-    static constexpr int wholeTextLength = 100;
-
-    // Sets the text and reports it as changed even when the box already holds it, so that its
-    // change handling always runs (QLineEdit reports only real changes).
+    // Sets the text and reports it as changed even when the box already holds it, as the
+    // drill's rules count it (QLineEdit reports only real changes).
     void setTextReportingChange(const QString& text);
 
     // Whether the selection survives the focus leaving the box, so that a typed character
@@ -42,7 +37,7 @@ public:
 signals:
     void focusGained();
     void clicked();
-    void keyReleased(int keyCode);
+    void keyReleased(rules::Key key);
 
 protected:
     void changeEvent(QEvent* event) override;
