@@ -6,7 +6,14 @@
 // otherwise) and the number of actions from QELVORAN_ACTIONS; both are printed, and a failure
 // prints the actions that led to it, so that a run can be repeated exactly. With
 // QELVORAN_STATE_LOG set to a file, every control's state after each action is written to it, one
-// line an action, so that two builds (or two front ends) can be compared action by action.
+// line an action, so that two builds can be compared action by action. With QELVORAN_REPLAY_LOG
+// set to a file, each action is written to it as one line of JSON: the user's steps, the
+// fractions its draws took and the state of the controls after it, for another front end to
+// replay and compare: {"action": 1, "steps": [{"click": "Text3"}, {"type": "667"},
+// {"key": "Return"}, {"clickOption": "Option2"}], "fractions": [0.5, ...], "controls": {"Text1":
+// {"text": "15", "shown": true}, ..., "Text5": {..., "background": "#ff0000", "foreground":
+// "#000000"}, "Option1": {"selected": true}, ...}}. Keys are named Return, Enter (the keypad's),
+// Tab, Shift+Tab, Backspace, Space, Left, Right, Up, Down and Shift.
 
 #include "random_user_oracle.h"
 #include "result_line.h"
@@ -15,6 +22,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -68,6 +78,12 @@ private:
     DrawConditions conditionsNow() const;
 
     void runAction(QString& said);
+    // The user's steps, recorded for the replay log before they are taken.
+    void click(QWidget* target);
+    void clickOption(const char* name);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void type(const QString& text);
+    QJsonObject replayControls() const;
     QString stateOfEveryControl() const;
     void editSetting(const char* name, const QString& text);
     QString settingText(bool toleranceBox);
@@ -85,6 +101,8 @@ private:
     std::mt19937_64 actionRandom;
     std::mt19937_64 fractionRandom;
     std::uint64_t reseeds = 0;
+    QJsonArray stepsInAction;
+    QJsonArray fractionsInAction;
     int overflowReports = 0;
     int staffConstant = drill::firstStaffConstant;
     int staffConstantBefore = drill::firstStaffConstant; // at the start of the action
@@ -111,14 +129,20 @@ void RandomUserTest::createWindow(std::uint64_t seed) {
     // [0, 1), where an off-by-one in a range shows.
     auto fractions = [this]() -> float {
         const std::uint64_t bits = fractionRandom();
+        float fraction;
         switch (bits & 15) {
         case 0:
-            return 0.0f;
+            fraction = 0.0f;
+            break;
         case 1:
-            return std::nextafter(1.0f, 0.0f);
+            fraction = std::nextafter(1.0f, 0.0f);
+            break;
         default:
-            return static_cast<float>(bits >> 40) / 16777216.0f;
+            fraction = static_cast<float>(bits >> 40) / 16777216.0f;
+            break;
         }
+        fractionsInAction.append(double(fraction));
+        return fraction;
     };
     // Every draw reseeds first, so the clock's readings count the draws.
     auto clock = [this] { return ++reseeds * 1'000'003ULL; };
@@ -484,6 +508,59 @@ std::optional<Failure> RandomUserTest::checkAfterAction(const ProblemOnDisplay& 
     return std::nullopt;
 }
 
+void RandomUserTest::click(QWidget* target) {
+    stepsInAction.append(QJsonObject{{"click", target->objectName()}});
+    WindowDriver::click(target);
+}
+
+void RandomUserTest::clickOption(const char* name) {
+    stepsInAction.append(QJsonObject{{"clickOption", QLatin1String(name)}});
+    WindowDriver::clickOption(name);
+}
+
+void RandomUserTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    static const QHash<int, QString> names{
+        {Qt::Key_Return, "Return"},     {Qt::Key_Enter, "Enter"},         {Qt::Key_Tab, "Tab"},
+        {Qt::Key_Backtab, "Shift+Tab"}, {Qt::Key_Backspace, "Backspace"}, {Qt::Key_Space, "Space"},
+        {Qt::Key_Left, "Left"},         {Qt::Key_Right, "Right"},         {Qt::Key_Up, "Up"},
+        {Qt::Key_Down, "Down"},         {Qt::Key_Shift, "Shift"},
+    };
+    if (!names.contains(key))
+        qFatal("no replay name for key %d", int(key));
+    stepsInAction.append(QJsonObject{{"key", names.value(key)}});
+    WindowDriver::key(key, modifiers);
+}
+
+void RandomUserTest::type(const QString& text) {
+    stepsInAction.append(QJsonObject{{"type", text}});
+    WindowDriver::type(text);
+}
+
+// The controls whose state the drill's rules decide, as another front end shows them too.
+QJsonObject RandomUserTest::replayControls() const {
+    QJsonObject controls;
+    for (const char* name :
+         {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text10"}) {
+        const QLineEdit* b = box(name);
+        QJsonObject state{{"text", b->text()}, {"shown", b->isVisible()}};
+        if (QLatin1String(name) == QLatin1String("Text5") ||
+            QLatin1String(name) == QLatin1String("Text8")) {
+            state.insert("background", b->palette().color(QPalette::Base).name());
+            state.insert("foreground", b->palette().color(QPalette::Text).name());
+        }
+        controls.insert(QLatin1String(name), state);
+    }
+    for (const char* name : {"Label1", "Label2", "Label3", "Label6", "Label7"}) {
+        const QLabel* l = label(name);
+        controls.insert(QLatin1String(name),
+                        QJsonObject{{"text", l->text()}, {"shown", l->isVisible()}});
+    }
+    for (const char* name : {"Option1", "Option2"})
+        controls.insert(QLatin1String(name),
+                        QJsonObject{{"selected", control<QRadioButton>(name)->isChecked()}});
+    return controls;
+}
+
 // What a user could see of every control, and where the focus is: texts, visibility, colours
 // and selection.
 QString RandomUserTest::stateOfEveryControl() const {
@@ -533,6 +610,11 @@ void RandomUserTest::randomUserKeepsTheWindowConsistent() {
         QVERIFY2(stateLog.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text),
                  qPrintable(stateLog.errorString()));
 
+    QFile replayLog(qEnvironmentVariable("QELVORAN_REPLAY_LOG"));
+    if (!replayLog.fileName().isEmpty())
+        QVERIFY2(replayLog.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text),
+                 qPrintable(replayLog.errorString()));
+
     std::deque<QString> recent;
     for (actionNumber = 1; actionNumber <= actions; ++actionNumber) {
         const ProblemOnDisplay before = problemOnDisplay();
@@ -541,6 +623,9 @@ void RandomUserTest::randomUserKeepsTheWindowConsistent() {
         focusBefore = QApplication::focusWidget();
         enterPressedIn = nullptr;
         staffConstantBefore = staffConstant;
+
+        stepsInAction = {};
+        fractionsInAction = {};
 
         std::optional<Failure> failure;
         QString action;
@@ -562,6 +647,13 @@ void RandomUserTest::randomUserKeepsTheWindowConsistent() {
                                .arg(reseeds - reseedsBefore)
                                .arg(overflowReports - reportsBefore)
                                .toUtf8());
+        if (replayLog.isOpen()) {
+            const QJsonObject line{{"action", actionNumber},
+                                   {"steps", stepsInAction},
+                                   {"fractions", fractionsInAction},
+                                   {"controls", replayControls()}};
+            replayLog.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+        }
         if (!failure)
             failure = checkAfterAction(before, int(reseeds - reseedsBefore),
                                        overflowReports - reportsBefore);
