@@ -222,13 +222,33 @@
     }
 
     // A press anywhere that is no control (a caption, a reading, the background) leaves the
-    // focus where it is, as in the window.
+    // focus where it is, as in the window. A press on an option button or its text gives it the
+    // focus, as the window's option buttons take it at the press (some browsers give a radio
+    // button none, and a label's text would drop the focus to the page).
     function keepFocusOffControls(event) {
         const target = event.target;
-        if (target instanceof HTMLInputElement || target instanceof HTMLButtonElement ||
-            (target instanceof Element && target.closest('label.option')))
+        const option = target instanceof Element ? target.closest('label.option') : null;
+        if (option) {
+            event.preventDefault();
+            option.querySelector('input').focus({preventScroll: true});
+            return;
+        }
+        if (target instanceof HTMLInputElement || target instanceof HTMLButtonElement)
             return;
         event.preventDefault();
+    }
+
+    // The focus left the window's controls for the page itself (a control it was in was
+    // hidden, say), not for another tab or program: coming back to that control is then a focus
+    // gained, as it is in the window.
+    function forgetFocusLeftToPage(event) {
+        if (event.relatedTarget)
+            return;
+        setTimeout(() => {
+            const now = document.activeElement;
+            if (document.hasFocus() && (!now || now === document.body))
+                lastFocused = null;
+        }, 0);
     }
 
     // ------------------------------------------------------------------ long texts
@@ -398,6 +418,7 @@
         for (const type of ['pointerdown', 'pointerup', 'pointercancel', 'pointermove'])
             window.addEventListener(type, trackPress, true);
         document.addEventListener('mousedown', keepFocusOffControls);
+        window_.addEventListener('focusout', forgetFocusLeftToPage);
         wireDialog();
 
         delivering = true;
