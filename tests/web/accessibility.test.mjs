@@ -104,9 +104,11 @@ for (const profile of profiles) {
 
                 await drill.key('Return');
                 tree = await readableTree(drill);
-                const verdictAt = tree.statusSays.indexOf(line);
+                // A screen reader gets the text as laid out: the line's runs of spaces as one.
+                const spokenLine = line.replace(/ +/g, ' ');
+                const verdictAt = tree.statusSays.indexOf(spokenLine);
                 assert.ok(verdictAt >= 0, `the status says the verdict: "${tree.statusSays}"`);
-                const after = tree.statusSays.slice(verdictAt + line.length);
+                const after = tree.statusSays.slice(verdictAt + spokenLine.length);
                 const next = answerBox === 'Text3' ? ['2008', '0559'] : ['2008', '6697'];
                 assert.ok(
                     after.indexOf(next[0]) >= 0 && after.indexOf(next[1]) > after.indexOf(next[0]),
@@ -124,20 +126,26 @@ for (const profile of profiles) {
 
         test('axe-core finds no violation at start, after a verdict, or with the dialog open', async () => {
             const drill = await harness.open(profile);
-            assert.deepEqual(await axeViolations(drill), [], 'at start');
+            const found = {};
+            found['at start'] = await axeViolations(drill);
 
             await drill.fractions([...station(1234, 567, 5), ...station(2008, 559, 2)]);
             await drill.press('Text3');
             await drill.type('667');
             await drill.key('Return');
             assert.equal((await drill.controls()).Text5.shown, true);
-            assert.deepEqual(await axeViolations(drill), [], 'after a verdict');
+            found['after a verdict'] = await axeViolations(drill);
 
             await drill.press('Text1');
             await drill.type('4e4');
             await drill.press('Text4');
             await drill.page.waitForFunction(() => document.querySelector('dialog[open]'));
-            assert.deepEqual(await axeViolations(drill), [], 'with the overflow dialog open');
+            found['with the overflow dialog open'] = await axeViolations(drill);
+            assert.deepEqual(found, {
+                'at start': [],
+                'after a verdict': [],
+                'with the overflow dialog open': [],
+            });
         });
     });
 }

@@ -28,13 +28,20 @@ for (const profile of profiles) {
                         box.addEventListener(type, () => window.__focusEvents.push(type));
                 }, answerBox);
 
+                // The browser tells the page of the switch in its own time; a tab in the
+                // background gets no animation frames, so these waits poll.
+                const seenEvents = (count) =>
+                    drill.page.waitForFunction((n) => window.__focusEvents.length >= n, count, {
+                        polling: 50,
+                        timeout: 5000,
+                    });
                 const other = await drill.page.context().newPage();
                 await other.bringToFront();
-                await drill.settle();
+                await seenEvents(1);
                 await drill.page.bringToFront();
+                await seenEvents(2);
                 await drill.settle();
                 await other.close();
-
                 assert.deepEqual(
                     await drill.page.evaluate(() => window.__focusEvents),
                     ['blur', 'focus'],

@@ -57,10 +57,10 @@ export class DrillPage {
             window.qelvoranTest = { fractions: [] };
         });
         const cdp = await context.newCDPSession(page);
+        await page.goto(url);
         // Playwright makes every tab believe it has the focus; a real browser does not, and the
         // page's handling of the focus leaving and coming back is part of what is checked.
         await cdp.send('Emulation.setFocusEmulationEnabled', { enabled: false });
-        await page.goto(url);
         await page.bringToFront();
         // The page fills in the overflow dialog's texts from the drill once it has loaded it.
         await page.waitForFunction(
@@ -94,10 +94,17 @@ export class DrillPage {
     }
 
     // Text typed at the focused control. A desktop keyboard sends each character's key; a
-    // phone's on-screen keyboard sends a key without a name (229) and then the text, as Android
-    // does.
+    // phone's on-screen keyboard, which is up only while a text box has the focus, sends a key
+    // without a name (229) and then the text, as Android does. Elsewhere on a phone the keys
+    // come from a keyboard attached to it, as Tab and the arrows do.
     async type(text) {
-        if (!this.profile.touch) {
+        const onScreenKeyboard =
+            this.profile.touch &&
+            (await this.page.evaluate(() => {
+                const focused = document.activeElement;
+                return focused instanceof HTMLInputElement && focused.type === 'text' && !focused.readOnly;
+            }));
+        if (!onScreenKeyboard) {
             await this.page.keyboard.type(text);
         } else {
             for (const character of text) {
