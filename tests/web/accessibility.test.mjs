@@ -67,8 +67,16 @@ async function axeViolations(drill) {
     await drill.page.addScriptTag({ content: axeSource });
     const violations = await drill.page.evaluate(async () => {
         const results = await window.axe.run(document, { resultTypes: ['violations'] });
+        // Each element with what axe measured of it, where it says (a contrast's colours).
+        const where = (node) => {
+            const data = node.any.find((check) => check.data)?.data;
+            const measured = data?.contrastRatio
+                ? ` ${data.fgColor} on ${data.bgColor} ${data.contrastRatio}:1 at ${data.fontSize}`
+                : '';
+            return node.target.join(' ') + measured;
+        };
         return results.violations.map(
-            (v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`,
+            (v) => `${v.id} (${v.impact}): ${v.nodes.map(where).join(', ')}`,
         );
     });
     return violations;
