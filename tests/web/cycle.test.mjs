@@ -143,6 +143,19 @@ for (const profile of profiles) {
                 assert.equal(seen[hidden].shown, false, `${hidden} is hidden at start`);
         });
 
+        // The browser's own handling of a press inside selected text (a caret at the press) must
+        // not undo the selection the click makes.
+        test('a click in a setting box selects all of it, also when it has the focus', async () => {
+            const drill = await harness.open(profile);
+            await drill.press('Text10');
+            await drill.type('-3');
+            await drill.key('Shift+Tab');
+            await drill.key('Tab');
+            await drill.press('Text10');
+            await drill.type('2');
+            assert.equal((await drill.controls()).Text10.text, '2');
+        });
+
         test('the single file opened from disk does the cycle', async () => {
             const drill = await harness.open(profile, { file: true });
             assert.match(drill.page.url(), /^file:/);

@@ -99,6 +99,8 @@ for (const profile of profiles) {
                 assert.equal(seen.focus, 'Text3', 'the focus is back in the answer box');
                 assert.equal(seen.Label1.text, '', 'the focus coming back draws nothing');
                 assert.equal(await drill.fractionsLeft(), 3);
+                await drill.type('5');
+                assert.equal((await drill.controls()).Text3.text, '5', 'typing goes on in the box');
 
                 await setSetting(drill, 'Text1', '15');
                 await drill.press('Text3');
