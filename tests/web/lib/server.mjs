@@ -27,9 +27,10 @@ const contentTypes = {
     '.txt': 'text/plain; charset=utf-8',
 };
 
-// Serves `folder` at http://127.0.0.1:PORT/ on a free port. Returns { url, requested, close }:
-// `requested` lists every path asked for, so that a test can see what the page loads.
-export async function serveFolder(folder) {
+// Serves `folder` at http://127.0.0.1:PORT/ on a free port, each response with `headers` too.
+// Returns { url, requested, close }: `requested` lists every path asked for, so that a test can
+// see what the page loads.
+export async function serveFolder(folder, headers = {}) {
     const root = path.resolve(folder);
     const requested = [];
     const server = createServer(async (request, response) => {
@@ -51,6 +52,7 @@ export async function serveFolder(folder) {
                     contentTypes[path.extname(file).toLowerCase()] ?? 'application/octet-stream',
                 'Content-Length': info.size,
                 'Cache-Control': 'no-store',
+                ...headers,
             });
             createReadStream(file).pipe(response);
         } catch {
