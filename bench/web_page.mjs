@@ -37,7 +37,10 @@ const median = (values) => {
     const middle = sorted.length >> 1;
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
-const quantile = (values, q) => [...values].sort((a, b) => a - b)[Math.floor(q * (values.length - 1))];
+const quantile = (values, q) =>
+    [...values].sort((a, b) => a - b)[Math.floor(q * (values.length - 1))];
+const row = (label, ...figures) =>
+    console.log(`  ${label.padEnd(40)} ${figures.map((f) => String(f).padStart(9)).join(' ')}`);
 const mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
 const fixed = (value, digits = 1) => value.toFixed(digits);
 
@@ -80,25 +83,22 @@ try {
         await page.waitForLoadState('networkidle');
         await context.close();
         console.log('What the page loads from its server (bytes; gzip -9 as a server would send)');
-        console.log(`  ${'file'.padEnd(32)} ${'raw'.padStart(9)} ${'gzipped'.padStart(9)}`);
+        row('file', 'raw', 'gzipped');
         let raw = 0;
         let packed = 0;
         for (const [name, body] of [...loaded].sort()) {
             const size = gzipped(body);
             raw += body.length;
             packed += size;
-            console.log(`  ${name.padEnd(32)} ${String(body.length).padStart(9)} ${String(size).padStart(9)}`);
+            row(name, body.length, size);
         }
-        console.log(`  ${'all of it'.padEnd(32)} ${String(raw).padStart(9)} ${String(packed).padStart(9)}`);
+        row('all of it', raw, packed);
         const single = readFileSync(singleFile);
-        console.log(
-            `  ${'the single file'.padEnd(32)} ${String(single.length).padStart(9)} ` +
-                `${String(gzipped(single)).padStart(9)}`,
-        );
+        row('the single file', single.length, gzipped(single));
         const unused = readdirSync(site).filter((file) => !loaded.has(`/${file}`));
         // The manifest and its icons are for installing the page; the service worker is
         // fetched by the browser, outside the page.
-        if (unused.length) console.log(`  in the folder, not fetched by the page: ${unused.join(', ')}`);
+        if (unused.length) console.log(`  in the folder, not fetched by it: ${unused.join(', ')}`);
     }
 
     // --- First paint and the window drawn ------------------------------------------------------
@@ -109,9 +109,14 @@ try {
         window.__paints = {};
         new PerformanceObserver((list) => {
             for (const entry of list.getEntries())
-                if (entry.name === 'first-contentful-paint') window.__paints.firstPaint = entry.startTime;
+                if (entry.name === 'first-contentful-paint')
+                    window.__paints.firstPaint = entry.startTime;
         }).observe({ type: 'paint', buffered: true });
-        const faces = ['400 16px "Qelvoran Sans"', '700 16px "Qelvoran Sans"', '700 16px "Qelvoran Serif"'];
+        const faces = [
+            '400 16px "Qelvoran Sans"',
+            '700 16px "Qelvoran Sans"',
+            '700 16px "Qelvoran Serif"',
+        ];
         const drawn = () =>
             faces.every((face) => document.fonts.check(face, '土')) &&
             (!document.querySelector('script[src]') ||
@@ -128,7 +133,7 @@ try {
         await page.addInitScript(recordPaints);
         await page.goto(url);
         await page.waitForFunction(
-            () => window.__paints.firstPaint !== undefined && window.__paints.windowDrawn !== undefined,
+            () => window.__paints.firstPaint !== undefined && window.__paints.windowDrawn >= 0,
             null,
             { timeout: 30000 },
         );
@@ -142,22 +147,23 @@ try {
     for (let run = 0; run < runs; ++run) {
         // Alternate which goes first, so that neither always follows the other.
         const order = run % 2 ? ['floor', 'page'] : ['page', 'floor'];
-        for (const which of order)
-            results[which].push(await measureLoad(which === 'page' ? pageServer.url : floorServer.url));
+        for (const which of order) {
+            const url = which === 'page' ? pageServer.url : floorServer.url;
+            results[which].push(await measureLoad(url));
+        }
     }
     console.log();
-    console.log(`Start-up in headless Chromium, desktop, medians of ${runs} loads each, interleaved (ms)`);
-    console.log(`  ${''.padEnd(40)} ${'page'.padStart(8)} ${'floor'.padStart(8)} ${'ratio'.padStart(7)}`);
+    console.log(
+        `Start-up in headless Chromium, desktop, medians of ${runs} loads each, interleaved (ms)`,
+    );
+    row('', 'page', 'floor', 'ratio');
     for (const [label, key] of [
         ['first contentful paint', 'firstPaint'],
         ['window drawn in its faces', 'windowDrawn'],
     ]) {
         const page = median(results.page.map((r) => r[key]));
         const floor = median(results.floor.map((r) => r[key]));
-        console.log(
-            `  ${label.padEnd(40)} ${fixed(page).padStart(8)} ${fixed(floor).padStart(8)} ` +
-                `${fixed(page / floor, 2).padStart(7)}`,
-        );
+        row(label, fixed(page), fixed(floor), fixed(page / floor, 2));
     }
 
     // --- A keystroke and an Enter ---------------------------------------------------------------
@@ -202,18 +208,13 @@ try {
             `Handling in the page (µs), ${keyEvents} of each, alternating, in Text3` +
                 (isolated ? '' : ' (not cross-origin isolated: 100 µs steps)'),
         );
-        console.log(
-            `  ${''.padEnd(40)} ${'median'.padStart(8)} ${'mean'.padStart(8)} ${'p90'.padStart(8)}`,
-        );
+        row('', 'median', 'mean', 'p90');
         for (const [label, times] of [
             ['keystroke (check and result line)', handling.keystroke],
             ['Enter (draw and show)', handling.enter],
         ]) {
             const us = times.map((ms) => ms * 1000);
-            console.log(
-                `  ${label.padEnd(40)} ${fixed(median(us)).padStart(8)} ${fixed(mean(us)).padStart(8)} ` +
-                    `${fixed(quantile(us, 0.9)).padStart(8)}`,
-            );
+            row(label, fixed(median(us)), fixed(mean(us)), fixed(quantile(us, 0.9)));
         }
     }
 } finally {

@@ -97,7 +97,8 @@ for (const profile of profiles) {
         });
 
         for (const { answerBox, answer, line } of exercises) {
-            test(`${answerBox}: nothing of the answer before Enter; the verdict, then the next problem after`, async () => {
+            const title = `${answerBox}: no answer before Enter; the verdict, next problem after`;
+            test(title, async () => {
                 const drill = await harness.open(profile);
                 await drill.fractions([...station(1234, 567, 5), ...station(2008, 559, 2)]);
                 await drill.press(answerBox);
@@ -107,7 +108,7 @@ for (const profile of profiles) {
 
                 let tree = await readableTree(drill);
                 for (const secret of ['0667', '-5', '正确', '错误', '应等于'])
-                    assert.ok(!tree.everyText.includes(secret), `"${secret}" is readable before Enter`);
+                    assert.ok(!tree.everyText.includes(secret), `"${secret}" before Enter`);
                 assert.equal(tree.statusSays, '', 'the status region says nothing yet');
 
                 await drill.key('Return');
@@ -123,7 +124,7 @@ for (const profile of profiles) {
                     `then the next problem ${next.join(', ')}: "${tree.statusSays}"`,
                 );
                 for (const secret of ['1449', '-2'])
-                    assert.ok(!tree.everyText.includes(secret), `the next answer "${secret}" is readable`);
+                    assert.ok(!tree.everyText.includes(secret), `next answer "${secret}" readable`);
                 const resultBox = answerBox === 'Text3' ? 'Text5' : 'Text8';
                 assert.deepEqual(await nameAndRole(drill, resultBox), [
                     'textbox',
@@ -132,7 +133,7 @@ for (const profile of profiles) {
             });
         }
 
-        test('axe-core finds no violation at start, after a verdict, or with the dialog open', async () => {
+        test('axe-core: no violation at start, after a verdict, with the dialog open', async () => {
             const drill = await harness.open(profile);
             const found = {};
             found['at start'] = await axeViolations(drill);

@@ -109,7 +109,7 @@ for (const profile of profiles) {
             ({ first, seen } = await problemOnDisplay(drill));
             assert.equal(first, '2008');
             assert.equal(seen.Text5.shown, true);
-            assert.equal(seen.Text5.text, '1234 - 0567=６６７   正确', 'full-width 667 is right');
+            assert.equal(seen.Text5.text, '1234 - 0567=６６７   正确', 'full-width 667 is 667');
             assert.equal(seen.Text5.foreground, '#0000ff');
             assert.equal(seen.Text5.background, '#efefef');
         });

@@ -13,7 +13,8 @@ import { station, useBrowser } from './lib/harness.mjs';
 
 const harness = useBrowser();
 
-const message = '溢出：数值超出 -32768～32767 的范围。请检查黑尺读数范围和黑红面读数差范围的设置。';
+const message =
+    '溢出：数值超出 -32768～32767 的范围。请检查黑尺读数范围和黑红面读数差范围的设置。';
 const withoutSpaces = (text) => text.replace(/\s+/g, '');
 
 async function setSetting(drill, box, text) {
@@ -71,7 +72,7 @@ const closers = {
 
 for (const profile of profiles) {
     describe(`the overflow dialog (${profile.name})`, () => {
-        test('opens once the pointer is up, modal, with its caption, message and 确定', async () => {
+        test('opens once the pointer is up, modal, with caption, message and 确定', async () => {
             const drill = await harness.open(profile);
             await setSetting(drill, 'Text1', '4e4');
             const release = await pressAndHold(drill, 'Text3');
@@ -144,7 +145,7 @@ for (const profile of profiles) {
             assert.equal(await drill.dialogsOpened(), 3);
         });
 
-        test('an Enter held to close it repeats into the answer box; its release is no answer', async () => {
+        test('an Enter held to close it repeats into the box; its release no answer', async () => {
             const drill = await harness.open(profile);
             await drill.fractions(station(1234, 567, -6));
             await drill.press('Text3');

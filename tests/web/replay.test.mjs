@@ -54,7 +54,10 @@ before(() => {
     const seedLine = output.split('\n').find((line) => line.includes('QELVORAN_SEED='));
     console.log(`The window's random user: ${seedLine?.replace(/^.*?(QELVORAN_SEED)/, '$1')}`);
 
-    const replayed = readFileSync(replayLog, 'utf8').trim().split('\n').map((line) => JSON.parse(line));
+    const replayed = readFileSync(replayLog, 'utf8')
+        .trim()
+        .split('\n')
+        .map((line) => JSON.parse(line));
     const states = readFileSync(stateLog, 'utf8').trim().split('\n');
     assert.equal(states.length, replayed.length);
     actions = replayed.map((action, index) => {
@@ -125,15 +128,16 @@ for (const profile of profiles) {
                 const page = await drill.controls();
                 const found = differences(action, page);
                 const left = await drill.fractionsLeft();
+                const taken = action.fractions.length + spareFractions.length - left;
                 if (left !== spareFractions.length)
                     found.push(
-                        `draws: the page took ${action.fractions.length + spareFractions.length - left}` +
-                            ` fractions, the window ${action.fractions.length}`,
+                        `draws: the page took ${taken} fractions, the window ` +
+                            `${action.fractions.length}`,
                     );
                 // The window tells of an overflow once its event loop is back, as the page does
                 // once the event is handled: once for each step that failed.
                 if (opened !== action.reports)
-                    found.push(`overflow dialogs: page ${opened}, window reported ${action.reports}`);
+                    found.push(`overflow dialogs: page ${opened}, window ${action.reports}`);
                 if (found.length)
                     assert.fail(
                         `drift at action ${action.action} of ${actions.length} ` +
@@ -143,7 +147,8 @@ for (const profile of profiles) {
                     );
             }
             console.log(
-                `${profile.name}: ${actions.length} actions replayed, ${dialogs} overflow dialogs, ` +
+                `${profile.name}: ${actions.length} actions replayed, ` +
+                    `${dialogs} overflow dialogs, ` +
                     `${((Date.now() - started) / 1000).toFixed(1)} s`,
             );
         });

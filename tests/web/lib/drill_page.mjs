@@ -7,7 +7,7 @@
 
 import assert from 'node:assert/strict';
 
-// The named keys of the desktop's replay log, as the browser names them.
+// The named keys of the window's replay log, as the browser names them.
 const keyNames = {
     Return: 'Enter',
     Enter: 'NumpadEnter',
@@ -22,9 +22,9 @@ const keyNames = {
     Shift: 'Shift',
 };
 
-export const boxes = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Text6', 'Text7', 'Text8', 'Text10'];
-export const labels = ['Label1', 'Label2', 'Label3', 'Label6', 'Label7'];
-export const options = ['Option1', 'Option2'];
+const boxes = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Text6', 'Text7', 'Text8', 'Text10'];
+const labels = ['Label1', 'Label2', 'Label3', 'Label6', 'Label7'];
+const options = ['Option1', 'Option2'];
 
 // Counts the modal dialogs the page opens, from before its first script runs.
 function countModalDialogs() {
@@ -102,7 +102,8 @@ export class DrillPage {
             this.profile.touch &&
             (await this.page.evaluate(() => {
                 const focused = document.activeElement;
-                return focused instanceof HTMLInputElement && focused.type === 'text' && !focused.readOnly;
+                const editable = focused instanceof HTMLInputElement && !focused.readOnly;
+                return editable && focused.type === 'text';
             }));
         if (!onScreenKeyboard) {
             await this.page.keyboard.type(text);
