@@ -10,7 +10,7 @@
 //   - a keystroke and an Enter in an answer box, handled in the page: the time from the first
 //     listener of each of the key's events to the last, summed over its events, by
 //     performance.now in a cross-origin isolated page (5 µs steps), over 2001 of each,
-//     alternating as a user does.
+//     alternating as a user does, and the same keys in the floor page.
 // Figures only: nothing here passes or fails.
 //
 //   node bench/web_page.mjs SITE SINGLE_FILE [RUNS]      (QELVORAN_WEB_TOOLS set, see tests/web)
@@ -167,7 +167,8 @@ try {
     }
 
     // --- A keystroke and an Enter ---------------------------------------------------------------
-    {
+    // The same keys in the floor page show what the browser itself spends on them.
+    const measureKeys = async (url, isPage) => {
         const context = await browser.newContext(desktop.context);
         const page = await context.newPage();
         await page.addInitScript(() => {
@@ -175,23 +176,26 @@ try {
             let key = null;
             for (const type of ['keydown', 'keypress', 'beforeinput', 'input', 'keyup']) {
                 window.addEventListener(type, (event) => {
-                    if (type === 'keydown') key = { enter: event.key === 'Enter', time: 0 };
+                    if (type === 'keydown') key = { name: event.key, time: 0 };
                     event.__start = performance.now();
                 }, true);
                 window.addEventListener(type, (event) => {
                     if (!key) return;
                     key.time += performance.now() - event.__start;
                     if (type === 'keyup') {
-                        window.__handling[key.enter ? 'enter' : 'keystroke'].push(key.time);
+                        if (key.name === 'Enter') window.__handling.enter.push(key.time);
+                        else if (key.name !== 'Backspace')
+                            window.__handling.keystroke.push(key.time);
                         key = null;
                     }
                 });
             }
         });
-        await page.goto(pageServer.url);
-        await page.waitForFunction(
-            () => (document.getElementById('OverflowCaption')?.textContent ?? '') !== '',
-        );
+        await page.goto(url);
+        if (isPage)
+            await page.waitForFunction(
+                () => (document.getElementById('OverflowCaption')?.textContent ?? '') !== '',
+            );
         const isolated = await page.evaluate(() => crossOriginIsolated);
         await page.click('#Text3');
         await page.evaluate(() => {
@@ -200,22 +204,31 @@ try {
         for (let i = 0; i < keyEvents; ++i) {
             await page.keyboard.press(String(i % 10));
             await page.keyboard.press('Enter');
+            // The page selects the answer at Enter, so that the next digit replaces it; the
+            // floor has no script to do so.
+            if (!isPage) await page.keyboard.press('Backspace');
         }
         const handling = await page.evaluate(() => window.__handling);
         await context.close();
-        console.log();
-        console.log(
-            `Handling in the page (µs), ${keyEvents} of each, alternating, in Text3` +
-                (isolated ? '' : ' (not cross-origin isolated: 100 µs steps)'),
-        );
-        row('', 'median', 'mean', 'p90');
-        for (const [label, times] of [
-            ['keystroke (check and result line)', handling.keystroke],
-            ['Enter (draw and show)', handling.enter],
-        ]) {
-            const us = times.map((ms) => ms * 1000);
-            row(label, fixed(median(us)), fixed(mean(us)), fixed(quantile(us, 0.9)));
-        }
+        return { handling, isolated };
+    };
+    const page = await measureKeys(pageServer.url, true);
+    const floor = await measureKeys(floorServer.url, false);
+    console.log();
+    console.log(
+        `Handling in Text3 (µs), ${keyEvents} of each, alternating; the floor page's for its ` +
+            `markup alone` +
+            (page.isolated && floor.isolated ? '' : ' (not cross-origin isolated: 100 µs steps)'),
+    );
+    row('', 'median', 'mean', 'p90', 'floor');
+    for (const [label, key] of [
+        ['keystroke (check and result line)', 'keystroke'],
+        ['Enter (draw and show)', 'enter'],
+    ]) {
+        const us = page.handling[key].map((ms) => ms * 1000);
+        const floorUs = floor.handling[key].map((ms) => ms * 1000);
+        const figures = [median(us), mean(us), quantile(us, 0.9), median(floorUs)];
+        row(label, ...figures.map((figure) => fixed(figure)));
     }
 } finally {
     await browser.close();
