@@ -158,7 +158,11 @@
         // released as a key of this box.
         const keysDown = new Set();
         const keyOf = (event) => event.code || event.key;
-        const composing = (event) => event.isComposing || event.keyCode === 229;
+        // Keys that build an input method's text are no answer. A phone's keyboard sends every
+        // key as key code 229 outside any composition too: such a key still counts (a release
+        // after "USER"), but is never the answer's Enter.
+        const composing = (event) => event.isComposing;
+        const isEnter = (event) => event.key === 'Enter' && event.keyCode !== 229;
 
         box.addEventListener('focus', () => {
             const gained = lastFocused !== box;
@@ -170,7 +174,17 @@
             // The keys held now will be released elsewhere.
             keysDown.clear();
         });
-        box.addEventListener('click', () => deliver(program._qelvoran_click, numberOf(box)));
+        box.addEventListener('click', () => {
+            deliver(program._qelvoran_click, numberOf(box));
+            // A browser may still place the caret of the click after its handlers have run
+            // (Chromium in a box that had the focus): the selection the rules made stands.
+            const start = box.selectionStart;
+            const end = box.selectionEnd;
+            setTimeout(() => {
+                if (document.activeElement === box)
+                    box.setSelectionRange(start, end, 'forward');
+            }, 0);
+        });
         box.addEventListener('keydown', (event) => {
             if (composing(event))
                 return;
@@ -178,13 +192,17 @@
             // overflow message that reaches the box once the message has closed.
             if (!event.repeat)
                 keysDown.add(keyOf(event));
-            if (event.key === 'Enter')
+            if (isEnter(event))
                 event.preventDefault(); // discarded: no character, nothing submitted
+            // The window's boxes have one line, and Up and Down do nothing in them; a browser
+            // would move the caret to the start or the end.
+            if (event.key === 'ArrowUp' || event.key === 'ArrowDown')
+                event.preventDefault();
         });
         box.addEventListener('keyup', (event) => {
             if (composing(event) || !keysDown.delete(keyOf(event)))
                 return;
-            deliver(program._qelvoran_key_released, numberOf(box), event.key === 'Enter' ? 1 : 0);
+            deliver(program._qelvoran_key_released, numberOf(box), isEnter(event) ? 1 : 0);
         });
         // What the user typed, deleted, pasted or an input method wrote; text set by a step of
         // the rules fires no event. An input method's text counts once it is committed.
@@ -249,6 +267,29 @@
             if (document.hasFocus() && (!now || now === document.body))
                 lastFocused = null;
         }, 0);
+    }
+
+    // Tab goes round the window's controls, as in the window, instead of leaving the page after
+    // the last: the stops are the shown boxes and the selected option button, in page order.
+    // The browser's own keys (F6, Ctrl+L) still reach its address bar.
+    function tabRoundTheWindow(event) {
+        if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey)
+            return;
+        const stops = Array.from(element('MainWindow').querySelectorAll('input')).filter(
+            (node) => !node.hidden && !node.disabled && node.tabIndex >= 0 &&
+                (node.type !== 'radio' || node.checked));
+        if (stops.length === 0)
+            return;
+        const here = stops.indexOf(document.activeElement);
+        const next = event.shiftKey ? (here <= 0 ? stops[stops.length - 1] : null)
+                                    : (here === stops.length - 1 ? stops[0] : null);
+        if (!next)
+            return; // within the round, the browser moves the focus itself
+        event.preventDefault();
+        next.focus({preventScroll: true});
+        // A box reached with Tab has its text selected, as the browser does within the round.
+        if (isBox(next))
+            next.select();
     }
 
     // ------------------------------------------------------------------ long texts
@@ -346,10 +387,16 @@
         if (dialog.open)
             return;
         const before = document.activeElement;
+        const selection = isBox(before) ? [before.selectionStart, before.selectionEnd] : null;
         dialog.addEventListener('close', () => {
-            // Back to the control that had the focus: not a focus gained (lastFocused).
-            if (before instanceof HTMLElement && before.isConnected && before !== document.body)
+            // Back to the control that had the focus, with its caret or selection (Chromium
+            // gives a box focused after a click on the dialog's button no caret): not a focus
+            // gained (lastFocused).
+            if (before instanceof HTMLElement && before.isConnected && before !== document.body) {
                 before.focus({preventScroll: true});
+                if (selection)
+                    before.setSelectionRange(selection[0], selection[1], 'forward');
+            }
         }, {once: true});
         dialog.showModal();
         element('OverflowOk').focus();
@@ -427,8 +474,11 @@
         } finally {
             delivering = false;
         }
-        // The window starts with the focus in the first setting.
-        element('Text1').focus({preventScroll: true});
+        // The window starts with the focus in the first setting, the caret after its text.
+        const first = element('Text1');
+        first.focus({preventScroll: true});
+        first.setSelectionRange(first.value.length, first.value.length);
+        window_.addEventListener('keydown', tabRoundTheWindow);
     }
 
     createQelvoran({form, wasmBinary: window.qelvoranWasm}).then(start, (error) => {
