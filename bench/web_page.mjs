@@ -102,9 +102,10 @@ try {
     }
 
     // --- First paint and the window drawn ------------------------------------------------------
-    // Recorded in the page from its start: the browser's first contentful paint, and the frame
-    // after the one in which the three faces are loaded and (for the page) the drill has filled
-    // in its texts.
+    // Recorded in the page from its start: the browser's first contentful paint, the frame after
+    // the one in which the three faces are loaded (the window as drawn: every caption is in the
+    // markup), and for the page the frame after the drill has started and filled in its own
+    // texts, when it takes the user's first answer.
     const recordPaints = () => {
         window.__paints = {};
         new PerformanceObserver((list) => {
@@ -117,13 +118,16 @@ try {
             '700 16px "Qelvoran Sans"',
             '700 16px "Qelvoran Serif"',
         ];
-        const drawn = () =>
-            faces.every((face) => document.fonts.check(face, '土')) &&
-            (!document.querySelector('script[src]') ||
-                (document.getElementById('OverflowCaption')?.textContent ?? '') !== '');
+        const drawn = () => faces.every((face) => document.fonts.check(face, '土'));
+        const ready = () =>
+            !document.querySelector('script[src]') ||
+            (document.getElementById('OverflowCaption')?.textContent ?? '') !== '';
         const tick = () => {
-            if (drawn()) requestAnimationFrame((time) => (window.__paints.windowDrawn = time));
-            else requestAnimationFrame(tick);
+            if (window.__paints.windowDrawn === undefined && drawn())
+                requestAnimationFrame((time) => (window.__paints.windowDrawn = time));
+            if (window.__paints.ready === undefined && drawn() && ready())
+                requestAnimationFrame((time) => (window.__paints.ready = time));
+            if (!drawn() || !ready()) requestAnimationFrame(tick);
         };
         requestAnimationFrame(tick);
     };
@@ -133,7 +137,9 @@ try {
         await page.addInitScript(recordPaints);
         await page.goto(url);
         await page.waitForFunction(
-            () => window.__paints.firstPaint !== undefined && window.__paints.windowDrawn >= 0,
+            () =>
+                window.__paints.firstPaint !== undefined && window.__paints.windowDrawn >= 0 &&
+                window.__paints.ready >= 0,
             null,
             { timeout: 30000 },
         );
@@ -160,6 +166,7 @@ try {
     for (const [label, key] of [
         ['first contentful paint', 'firstPaint'],
         ['window drawn in its faces', 'windowDrawn'],
+        ['drill started, ready for input', 'ready'],
     ]) {
         const page = median(results.page.map((r) => r[key]));
         const floor = median(results.floor.map((r) => r[key]));
