@@ -68,11 +68,11 @@ template <typename Handler> void DrillRules::runAction(Handler&& handler) {
     }
 }
 
-void DrillRules::load() {
+void DrillRules::load() noexcept {
     runAction([this] { onLoad(); });
 }
 
-void DrillRules::click(Control control) {
+void DrillRules::click(Control control) noexcept {
     runAction([this, control] {
         switch (control) {
         case Control::Option1:
@@ -95,7 +95,7 @@ void DrillRules::click(Control control) {
     });
 }
 
-void DrillRules::focusGained(Control box) {
+void DrillRules::focusGained(Control box) noexcept {
     runAction([this, box] {
         if (box == Control::Text3)
             onText3FocusGained();
@@ -104,7 +104,7 @@ void DrillRules::focusGained(Control box) {
     });
 }
 
-void DrillRules::keyReleased(Control box, Key key) {
+void DrillRules::keyReleased(Control box, Key key) noexcept {
     runAction([this, box, key] {
         if (box == Control::Text3)
             onText3KeyReleased(key);
@@ -113,7 +113,7 @@ void DrillRules::keyReleased(Control box, Key key) {
     });
 }
 
-void DrillRules::changed(Control box) {
+void DrillRules::changed(Control box) noexcept {
     runAction([this, box] {
         if (box == Control::Text3)
             onText3Changed();

@@ -69,7 +69,8 @@ inline constexpr std::string_view overflowMessage = "溢出：数值超出 -3276
 //   with every handling it is nested in; what was written before it stays. A K chosen by a
 //   failed action is undone, so that the K selected is the one the problem on display was
 //   drawn with. The front end is then asked once for a report (Form::reportOverflow). Nothing
-//   is thrown out of these calls.
+//   is thrown out of these calls (noexcept: any other error ends the program there, before it
+//   could unwind through a front end's frames).
 //
 // What a front end decides before it delivers an event: that a focus change counts as gained
 // only when the focus moves between two controls of the window (not when the window becomes
@@ -83,12 +84,12 @@ public:
     DrillRules& operator=(const DrillRules&) = delete;
 
     // The window's load: once, when its controls are in their design state, before it shows.
-    void load();
+    void load() noexcept;
     // Events of the user; those of a control without a handler do nothing.
-    void click(Control control);
-    void focusGained(Control box);
-    void keyReleased(Control box, Key key);
-    void changed(Control box);
+    void click(Control control) noexcept;
+    void focusGained(Control box) noexcept;
+    void keyReleased(Control box, Key key) noexcept;
+    void changed(Control box) noexcept;
 
     drill::Int16 staffConstant() const { return engine_.staffConstant(); }
 
