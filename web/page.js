@@ -227,7 +227,25 @@
         option.addEventListener('click', () => deliver(program._qelvoran_click, numberOf(option)));
         // An arrow key moves to the next option and clicks it, as the window's option buttons do,
         // whatever the browser's own habit.
+        // Space clicks the option at its release, also the option already selected (which a
+        // browser does not click again), as the window's option buttons do.
+        let spaceDown = false;
+        option.addEventListener('keyup', (event) => {
+            if (event.key !== ' ' || !spaceDown)
+                return;
+            spaceDown = false;
+            event.preventDefault();
+            option.click();
+        });
+        option.addEventListener('blur', () => {
+            spaceDown = false;
+        });
         option.addEventListener('keydown', (event) => {
+            if (event.key === ' ') {
+                event.preventDefault();
+                spaceDown = spaceDown || !event.repeat;
+                return;
+            }
             const steps = {ArrowUp: -1, ArrowLeft: -1, ArrowDown: 1, ArrowRight: 1};
             const step = steps[event.key];
             if (!step)
