@@ -198,6 +198,19 @@
             // would move the caret to the start or the end.
             if (event.key === 'ArrowUp' || event.key === 'ArrowDown')
                 event.preventDefault();
+            // Left or Right over a selection moves the caret one character from where it stands,
+            // as in the window, instead of to the selection's edge: after Enter and a Left, the
+            // next digit goes before the answer's last.
+            const plain = !event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey;
+            if (plain && (event.key === 'ArrowLeft' || event.key === 'ArrowRight') &&
+                box.selectionStart !== box.selectionEnd) {
+                event.preventDefault();
+                const caret = box.selectionDirection === 'backward' ? box.selectionStart
+                                                                    : box.selectionEnd;
+                const step = event.key === 'ArrowLeft' ? -1 : 1;
+                const to = Math.min(box.value.length, Math.max(0, caret + step));
+                box.setSelectionRange(to, to);
+            }
         });
         box.addEventListener('keyup', (event) => {
             if (composing(event) || !keysDown.delete(keyOf(event)))
