@@ -1,0 +1,10 @@
+# SPDX-FileCopyrightText: 2026 Qelvoran developers
+# SPDX-License-Identifier: MIT
+#
+# What every Windows target is built with.
+
+# One qelvoran.exe that needs no DLL beside it: MinGW's C++ runtime, libgcc and winpthreads are
+# linked in as Qt is. Unreached code of the static Qt is left out.
+add_link_options(-static -Wl,--gc-sections)
+# The program's resources (its icon and version information).
+enable_language(RC)
