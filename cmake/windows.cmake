@@ -6,5 +6,8 @@
 # One qelvoran.exe that needs no DLL beside it: MinGW's C++ runtime, libgcc and winpthreads are
 # linked in as Qt is. Unreached code of the static Qt is left out.
 add_link_options(-static -Wl,--gc-sections)
+# No link time in the PE header (Windows does not need it), so that the same source links the
+# same program.
+add_link_options(-Wl,--no-insert-timestamp)
 # The program's resources (its icon and version information).
 enable_language(RC)
