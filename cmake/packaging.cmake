@@ -2,11 +2,24 @@
 # SPDX-License-Identifier: MIT
 #
 # What cpack makes from the install rules: on Linux the Debian package, for Windows the zip and
-# the installer (app/windows/packaging.cmake). scripts/release runs it.
+# the installer (app/windows/packaging.cmake), for the web the page's folder as a zip.
+# scripts/release runs it, with SOURCE_DATE_EPOCH set, which dates every entry.
 
 set(CPACK_PACKAGE_NAME qelvoran)
 set(CPACK_PACKAGE_VENDOR "Qelvoran developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Drill of the mental arithmetic of a levelling field book")
+# The sorting needs nothing but the standard library.
+find_program(QELVORAN_PYTHON3 python3 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+set(CPACK_QELVORAN_PYTHON3 ${QELVORAN_PYTHON3})
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/sort-zip-packages.cmake)
+
+if(EMSCRIPTEN)
+    install(DIRECTORY ${PROJECT_BINARY_DIR}/site/ DESTINATION .)
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_PACKAGE_FILE_NAME qelvoran-${PROJECT_VERSION}-web)
+    include(CPack)
+    return()
+endif()
 
 if(WIN32)
     include(${PROJECT_SOURCE_DIR}/app/windows/packaging.cmake)
