@@ -23,10 +23,12 @@ add_test(NAME windows_program_imports_only_system_dlls
         ${CMAKE_CURRENT_SOURCE_DIR}/system-dlls-only ${PROJECT_BINARY_DIR}/wine
         $<TARGET_FILE:qelvoran>)
 
-# The installer that scripts/windows makes after the build: what it writes, and that its
-# uninstaller removes all of it.
-add_test(NAME windows_installer_writes_only_its_folder_and_shortcut
+# The installer that scripts/windows makes after the build (cpack): what it writes, its entry in
+# the user's list of installed programs, and that its uninstaller removes all of it.
+add_test(NAME windows_installer_writes_only_its_folder_shortcut_and_entry
     COMMAND ${require} wine=wine --
         ${CMAKE_CURRENT_SOURCE_DIR}/windows-installer-test ${PROJECT_BINARY_DIR}/wine
-        ${PROJECT_BINARY_DIR}/package/qelvoran-${PROJECT_VERSION}-windows-x64-setup.exe)
-set_tests_properties(windows_installer_writes_only_its_folder_and_shortcut PROPERTIES TIMEOUT 120)
+        ${PROJECT_BINARY_DIR}/package/qelvoran-${PROJECT_VERSION}-windows-x64-setup.exe
+        ${PROJECT_VERSION})
+set_tests_properties(windows_installer_writes_only_its_folder_shortcut_and_entry
+    PROPERTIES TIMEOUT 120)
