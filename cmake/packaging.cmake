@@ -11,7 +11,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Drill of the mental arithmetic of a level
 # The sorting needs nothing but the standard library.
 find_program(QELVORAN_PYTHON3 python3 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 set(CPACK_QELVORAN_PYTHON3 ${QELVORAN_PYTHON3})
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/sort-zip-packages.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/reproducible-zips.cmake)
 
 if(EMSCRIPTEN)
     install(DIRECTORY ${PROJECT_BINARY_DIR}/site/ DESTINATION .)

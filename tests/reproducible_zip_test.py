@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 Qelvoran developers
 # SPDX-License-Identifier: MIT
-"""cmake/sort-zip-entries: the same entries in any order give the same zip, every entry intact."""
+"""cmake/reproducible-zip: the same entries in any order, made by any user, give the same zip,
+every entry intact."""
 
 import os
+import struct
 import subprocess
 import sys
 import tempfile
 import unittest
 import zipfile
 
-SORT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cmake", "sort-zip-entries")
+SORT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cmake", "reproducible-zip")
 
 # As CPack writes them: a folder, files with their own permissions and a fixed date.
 ENTRIES = [
@@ -21,18 +23,27 @@ ENTRIES = [
 ]
 
 
-def write_zip(path, entries):
+# The extra fields CPack writes: the modification time, and the user and group who ran it.
+TIME_EXTRA = struct.pack("<HHBI", 0x5455, 5, 1, 1797163200)
+
+
+def owner_extra(user):
+    return struct.pack("<HHBBIBI", 0x7875, 11, 1, 4, user, 4, user)
+
+
+def write_zip(path, entries, user):
     with zipfile.ZipFile(path, "w") as archive:
         for name, data, mode in entries:
             info = zipfile.ZipInfo(name, date_time=(2026, 12, 13, 12, 0, 0))
             info.external_attr = mode << 16
             info.create_system = 3
+            info.extra = TIME_EXTRA + owner_extra(user)
             archive.writestr(info, data, compress_type=zipfile.ZIP_DEFLATED, compresslevel=6)
 
 
-def sorted_copy(folder, order):
-    path = os.path.join(folder, "-".join(str(i) for i in order) + ".zip")
-    write_zip(path, [ENTRIES[i] for i in order])
+def sorted_copy(folder, order, user=0):
+    path = os.path.join(folder, "-".join(str(i) for i in order) + f"-{user}.zip")
+    write_zip(path, [ENTRIES[i] for i in order], user)
     subprocess.run([sys.executable, SORT, path], check=True)
     return path
 
@@ -40,7 +51,10 @@ def sorted_copy(folder, order):
 class SortZipEntriesTest(unittest.TestCase):
     def test_any_order_gives_the_same_bytes_in_name_order(self):
         with tempfile.TemporaryDirectory() as folder:
-            paths = [sorted_copy(folder, order) for order in ([0, 1, 2, 3], [3, 2, 1, 0], [2, 0, 3, 1])]
+            paths = [
+                sorted_copy(folder, order, user)
+                for order, user in (([0, 1, 2, 3], 0), ([3, 2, 1, 0], 0), ([2, 0, 3, 1], 4321))
+            ]
             contents = [open(path, "rb").read() for path in paths]
             self.assertEqual(contents[0], contents[1])
             self.assertEqual(contents[0], contents[2])
@@ -57,6 +71,7 @@ class SortZipEntriesTest(unittest.TestCase):
                     self.assertEqual(archive.read(info), data, name)
                     self.assertEqual(info.external_attr >> 16, mode, name)
                     self.assertEqual(info.date_time, (2026, 12, 13, 12, 0, 0), name)
+                    self.assertEqual(info.extra, TIME_EXTRA, name)
 
 
 if __name__ == "__main__":
