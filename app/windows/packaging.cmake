@@ -30,5 +30,7 @@ set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/app/windows/qelvoran.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/app/windows/LICENSE.txt)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+# The uninstaller's list of files, sorted (uninstall-list.cmake).
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/uninstall-list.cmake)
 # The template and the licence page are UTF-8.
 set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS -INPUTCHARSET UTF8)
